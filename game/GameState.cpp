@@ -1,0 +1,26 @@
+#include "GameState.h"
+
+namespace game {
+
+void startUp(GameState &state)
+{
+    state.GameType = 1;
+    state.CategoryCount = 6;
+    state.CategoryOn.fill(true);
+    state.InGame = false;
+    state.Pattern.clear();
+    state.HiddenWord.clear();
+    state.Score = 0;
+    state.Misses = 0;
+    // NextWrongSlot and WrongLetters keep their zero start; the first new game sets them.
+}
+
+void shutDown(GameState &state)
+{
+    state.HiddenWord.clear();
+    state.HiddenWord.shrink_to_fit();
+    state.Pattern.clear();
+    state.Pattern.shrink_to_fit();
+}
+
+} // namespace game

@@ -1,0 +1,91 @@
+#include "Error.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace platform {
+
+std::string ioMessage(int code)
+{
+    switch (code) {
+    case iocode::FileNotFound:
+        return "File not found";
+    case iocode::InvalidFilename:
+        return "Invalid filename";
+    case iocode::TooManyOpenFiles:
+        return "Too many open files";
+    case iocode::AccessDenied:
+        return "File access denied";
+    case iocode::ReadBeyondEnd:
+        return "Read beyond end of file";
+    case iocode::DiskFull:
+        return "Disk full";
+    case iocode::InvalidNumericInput:
+        return "Invalid numeric input";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+IoError ioErrorFromErrno(int err)
+{
+    int code;
+    switch (err) {
+    case ENOENT:
+        code = iocode::FileNotFound;
+        break;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        code = iocode::InvalidFilename;
+        break;
+    case EMFILE:
+    case ENFILE:
+        code = iocode::TooManyOpenFiles;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        code = iocode::AccessDenied;
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        code = iocode::DiskFull;
+        break;
+    default:
+        // Unmapped errors keep the host's number; its message must not borrow the text of a
+        // table entry that happens to share the number (EIO is 5, like "File access denied").
+        return IoError(err, "I/O error " + std::to_string(err));
+    }
+    return IoError(code, ioMessage(code));
+}
+
+std::string fullPath(const std::string &name)
+{
+    if (!name.empty() && name.front() == '/')
+        return name;
+    std::string cwd(4096, '\0');
+    while (::getcwd(cwd.data(), cwd.size()) == nullptr) {
+        if (errno != ERANGE)
+            return name;
+        cwd.resize(cwd.size() * 2);
+    }
+    cwd.resize(std::strlen(cwd.c_str()));
+    if (cwd.empty() || cwd.back() != '/')
+        cwd += '/';
+    return cwd + name;
+}
+
+FileOpenError fileOpenError(const std::string &name, int err)
+{
+    std::string reason = std::strerror(err);
+    while (!reason.empty()) {
+        unsigned char last = static_cast<unsigned char>(reason.back());
+        if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7F)
+            break;
+        reason.pop_back();
+    }
+    return FileOpenError(err, "Cannot open file \"" + fullPath(name) + "\". " + reason);
+}
+
+} // namespace platform

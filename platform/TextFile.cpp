@@ -1,0 +1,177 @@
+#include "TextFile.h"
+
+#include "Error.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+constexpr std::size_t kReadBuffer = 16 * 1024;
+constexpr char kCtrlZ = 0x1A;
+
+// 0, or the errno of the failed write.
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return 0;
+}
+} // namespace
+
+TextFile::~TextFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void TextFile::open(int flags)
+{
+    if (m_fd >= 0)
+        close();
+    int fd;
+    do {
+        fd = ::open(m_name.c_str(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw ioErrorFromErrno(errno);
+    m_fd = fd;
+    m_pos = m_len = 0;
+    m_ended = false;
+    m_out.clear();
+}
+
+void TextFile::reset()
+{
+    open(O_RDONLY);
+    m_mode = Mode::Read;
+    if (m_in.size() < kReadBuffer)
+        m_in.resize(kReadBuffer);
+}
+
+void TextFile::rewrite()
+{
+    open(O_WRONLY | O_CREAT | O_TRUNC);
+    m_mode = Mode::Write;
+}
+
+void TextFile::append()
+{
+    open(O_WRONLY | O_APPEND);
+    m_mode = Mode::Write;
+}
+
+void TextFile::requireMode(Mode mode) const
+{
+    if (m_mode != mode)
+        throw IoError(iocode::FileNotOpen, ioMessage(iocode::FileNotOpen));
+}
+
+void TextFile::requireOpen() const
+{
+    if (m_mode == Mode::Closed)
+        throw IoError(iocode::FileNotOpen, ioMessage(iocode::FileNotOpen));
+}
+
+bool TextFile::fill()
+{
+    if (m_pos < m_len)
+        return true;
+    ssize_t got;
+    do {
+        got = ::read(m_fd, m_in.data(), m_in.size());
+    } while (got < 0 && errno == EINTR);
+    if (got < 0)
+        throw ioErrorFromErrno(errno);
+    m_pos = 0;
+    m_len = static_cast<std::size_t>(got);
+    return got > 0;
+}
+
+bool TextFile::eof()
+{
+    requireMode(Mode::Read);
+    if (m_ended || !fill())
+        return true;
+    // Between calls the position is always at the start of a line.
+    if (m_in[m_pos] == kCtrlZ) {
+        m_ended = true;
+        return true;
+    }
+    return false;
+}
+
+std::string TextFile::readLine()
+{
+    std::string line;
+    readLine(line);
+    return line;
+}
+
+void TextFile::readLine(std::string &line)
+{
+    line.clear();
+    if (eof())
+        return;
+    bool skipping = false; // after a Ctrl-Z inside the line
+    while (fill()) {
+        const char *begin = m_in.data() + m_pos;
+        const char *end = m_in.data() + m_len;
+        const char *p = begin;
+        while (p != end && *p != '\n' && *p != '\r' && *p != kCtrlZ)
+            ++p;
+        if (!skipping)
+            line.append(begin, p);
+        m_pos += static_cast<std::size_t>(p - begin);
+        if (p == end)
+            continue;
+        ++m_pos;
+        if (*p == kCtrlZ) {
+            skipping = true;
+            continue;
+        }
+        if (*p == '\r' && fill() && m_in[m_pos] == '\n')
+            ++m_pos;
+        break;
+    }
+}
+
+void TextFile::write(std::string_view text)
+{
+    requireMode(Mode::Write);
+    m_out.append(text);
+}
+
+void TextFile::writeLineEnd()
+{
+    write("\r\n");
+}
+
+void TextFile::close()
+{
+    requireOpen();
+    int fd = std::exchange(m_fd, -1);
+    Mode mode = std::exchange(m_mode, Mode::Closed);
+    int err = 0;
+    if (mode == Mode::Write) {
+        err = writeAll(fd, m_out);
+        m_out.clear();
+    }
+    if (::close(fd) != 0 && err == 0 && errno != EINTR)
+        err = errno;
+    if (err != 0)
+        throw ioErrorFromErrno(err);
+}
+
+} // namespace platform

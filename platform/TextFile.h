@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A text file with input/output checking: every operation that fails throws IoError with the
+// code of the failure. Lines end at LF, CR LF or a lone CR. A Ctrl-Z at the start of a line
+// ends the file; one inside a line ends that line's text and the rest of the line is skipped.
+// Reading at the end yields an empty line. Lines have no length limit.
+//
+// Reading is buffered. Writes are collected and go out in one write() at close(), so a line
+// appended to a file opened with append() reaches the file whole or not at all.
+class TextFile
+{
+public:
+    TextFile() = default;
+    explicit TextFile(std::string name)
+        : m_name(std::move(name))
+    {
+    }
+    ~TextFile();
+    TextFile(const TextFile &) = delete;
+    TextFile &operator=(const TextFile &) = delete;
+
+    void assign(std::string name) { m_name = std::move(name); }
+    const std::string &name() const { return m_name; }
+    bool isOpen() const { return m_fd >= 0; }
+
+    void reset(); // open an existing file for reading from its first line
+    void rewrite(); // create the file, or cut it to empty, for writing
+    void append(); // open an existing file for writing at its end; never creates it
+
+    bool eof();
+    std::string readLine();
+    void readLine(std::string &line); // reuses the caller's buffer
+
+    void write(std::string_view text);
+    void writeLineEnd(); // CR LF
+    void close();
+
+private:
+    enum class Mode { Closed, Read, Write };
+
+    void open(int flags);
+    void requireMode(Mode mode) const;
+    void requireOpen() const;
+    bool fill(); // false at the end of the file
+
+    std::string m_name;
+    int m_fd = -1;
+    Mode m_mode = Mode::Closed;
+
+    std::vector<char> m_in;
+    std::size_t m_pos = 0;
+    std::size_t m_len = 0;
+    bool m_ended = false; // a Ctrl-Z at a line start was met
+
+    std::string m_out;
+};
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever the build, the game and its tests need and the
+# machine lacks. Uses sudo when not root. Usage: deps.sh [run|test]
+set -euo pipefail
+
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins)
+test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
+      clang libclang-rt-14-dev desktop-file-utils appstream file)
+
+wanted=("${build[@]}" "${run[@]}")
+if [ "${1:-run}" = test ]; then
+    wanted+=("${test[@]}")
+fi
+
+missing=()
+for pkg in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,59 @@
+// The host's errno values map onto the game's input/output codes and fixed messages.
+#include "platform/Error.h"
+
+#include "TempDir.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ErrnoCase
+{
+    int err;
+    int code;
+    const char *message;
+};
+
+TEST(IoErrorTest, MapsErrnoOntoCodesAndMessages)
+{
+    const ErrnoCase cases[] = {
+        { ENOENT, 2, "File not found" },
+        { ENOTDIR, 3, "Invalid filename" },
+        { ENAMETOOLONG, 3, "Invalid filename" },
+        { EMFILE, 4, "Too many open files" },
+        { ENFILE, 4, "Too many open files" },
+        { EACCES, 5, "File access denied" },
+        { EPERM, 5, "File access denied" },
+        { EROFS, 5, "File access denied" },
+        { ENOSPC, 101, "Disk full" },
+        { EDQUOT, 101, "Disk full" },
+        { EISDIR, EISDIR, "I/O error 21" },
+        { EIO, EIO, "I/O error 5" }, // shares its number with "File access denied"
+        { EINVAL, EINVAL, "I/O error 22" },
+    };
+    for (const auto &c : cases) {
+        platform::IoError e = platform::ioErrorFromErrno(c.err);
+        EXPECT_EQ(e.code(), c.code) << "errno " << c.err;
+        EXPECT_STREQ(e.what(), c.message) << "errno " << c.err;
+    }
+}
+
+TEST(IoErrorTest, CodesOutsideTheHostTableHaveTheirOwnMessages)
+{
+    EXPECT_EQ(platform::ioMessage(100), "Read beyond end of file");
+    EXPECT_EQ(platform::ioMessage(106), "Invalid numeric input");
+    EXPECT_EQ(platform::ioMessage(999), "I/O error 999");
+}
+
+TEST(FileOpenErrorTest, NamesTheFullPathAndTheTidiedReason)
+{
+    testing_support::TempDir dir;
+    platform::FileOpenError e = platform::fileOpenError("1.resurs", ENOENT);
+    EXPECT_EQ(std::string(e.what()),
+        "Cannot open file \"" + (dir.path() / "1.resurs").string() + "\". No such file or directory");
+    EXPECT_EQ(std::string(platform::fileOpenError("/abs/x", EACCES).what()),
+        "Cannot open file \"/abs/x\". Permission denied");
+}
+
+} // namespace

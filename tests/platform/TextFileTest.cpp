@@ -1,0 +1,160 @@
+// Checked text files: the line rules of word files, and writes that fail loudly.
+#include "platform/Error.h"
+#include "platform/TextFile.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::TextFile;
+
+// Reads lines until eof(), as the word pick does.
+std::vector<std::string> readAll(const std::string &name)
+{
+    TextFile f(name);
+    f.reset();
+    std::vector<std::string> lines;
+    while (!f.eof())
+        lines.push_back(f.readLine());
+    f.close();
+    return lines;
+}
+
+struct LineCase
+{
+    const char *what;
+    std::string content;
+    std::vector<std::string> lines;
+};
+
+TEST(TextFileTest, SplitsLinesByTheWordFileRules)
+{
+    const LineCase cases[] = {
+        { "LF", "КОТ\nПЁС\n", { "КОТ", "ПЁС" } },
+        { "CR LF", "A\r\nB\r\n", { "A", "B" } },
+        { "mixed", "A\r\nB\nC", { "A", "B", "C" } },
+        { "last line without end", "A\nB", { "A", "B" } },
+        { "lone CR", "A\rB\r\n", { "A", "B" } },
+        { "LF CR is two ends", "A\n\rB", { "A", "", "B" } },
+        { "empty line inside", "A\n\nB\n", { "A", "", "B" } },
+        { "empty file", "", {} },
+        { "Ctrl-Z at a line start ends the file", "A\n\x1A" "B\nC\n", { "A" } },
+        { "Ctrl-Z as first byte", "\x1A" "A\n", {} },
+        { "Ctrl-Z inside a line cuts it", "AB\x1A" "CD\nE\n", { "AB", "E" } },
+        { "Ctrl-Z inside, then CR LF", "A\x1A\x1A" "B\r\nC", { "A", "C" } },
+        { "NUL and high bytes are text", std::string("A\0B\n\xFF\n", 6), { std::string("A\0B", 3), "\xFF" } },
+    };
+    for (const auto &c : cases) {
+        testing_support::TempDir dir;
+        dir.write("w", c.content);
+        EXPECT_EQ(readAll("w"), c.lines) << c.what;
+    }
+}
+
+TEST(TextFileTest, ReadsLongLinesWholeAcrossBufferRefills)
+{
+    testing_support::TempDir dir;
+    std::string longLine(100000, '\xC0');
+    // A CR LF that straddles the buffer's edge is still one line end.
+    std::string edge(16 * 1024 - 1, 'A');
+    dir.write("w", longLine + "\n" + edge + "\r\nB");
+    EXPECT_EQ(readAll("w"), (std::vector<std::string> { longLine, edge, "B" }));
+}
+
+TEST(TextFileTest, ReadingAtTheEndYieldsEmptyLines)
+{
+    testing_support::TempDir dir;
+    dir.write("w", "A\n");
+    TextFile f("w");
+    f.reset();
+    EXPECT_EQ(f.readLine(), "A");
+    EXPECT_TRUE(f.eof());
+    EXPECT_EQ(f.readLine(), "");
+    EXPECT_EQ(f.readLine(), "");
+    f.close();
+}
+
+TEST(TextFileTest, OpenFailuresCarryTheMappedError)
+{
+    testing_support::TempDir dir;
+    dir.write("f", "x");
+    struct Case
+    {
+        const char *what;
+        void (TextFile::*open)();
+        std::string name;
+        const char *message;
+    };
+    const Case cases[] = {
+        { "read a missing file", &TextFile::reset, "missing", "File not found" },
+        { "append to a missing file", &TextFile::append, "missing", "File not found" },
+        { "a file under a file", &TextFile::reset, "f/x", "Invalid filename" },
+        { "rewrite in a missing folder", &TextFile::rewrite, "nodir/x", "File not found" },
+        { "append to a folder", &TextFile::append, ".", "I/O error 21" },
+    };
+    for (const auto &c : cases) {
+        TextFile f(c.name);
+        try {
+            (f.*c.open)();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const platform::IoError &e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
+    EXPECT_FALSE(dir.exists("missing")) << "append must never create the file";
+}
+
+TEST(TextFileTest, ReadingAFolderFailsOnTheFirstRead)
+{
+    testing_support::TempDir dir;
+    TextFile f(".");
+    f.reset(); // Linux opens a folder for reading; the read is what fails
+    EXPECT_THROW(f.eof(), platform::IoError);
+}
+
+TEST(TextFileTest, WritesGoOutAtCloseAndAppendKeepsTheContent)
+{
+    testing_support::TempDir dir;
+    TextFile f("s");
+    f.rewrite();
+    f.write("Velmorin 40");
+    f.writeLineEnd();
+    f.close();
+    EXPECT_EQ(dir.read("s"), "Velmorin 40\r\n");
+
+    dir.write("s", "A 1\r\nB 2"); // last line without its end
+    f.append();
+    f.write("C 3");
+    f.writeLineEnd();
+    f.close();
+    EXPECT_EQ(dir.read("s"), "A 1\r\nB 2C 3\r\n");
+}
+
+TEST(TextFileTest, AFullDiskIsReportedAtClose)
+{
+    TextFile f("/dev/full");
+    f.append();
+    f.write("x");
+    try {
+        f.close();
+        FAIL() << "no error";
+    } catch (const platform::IoError &e) {
+        EXPECT_EQ(e.code(), 101);
+        EXPECT_STREQ(e.what(), "Disk full");
+    }
+    EXPECT_FALSE(f.isOpen());
+}
+
+TEST(TextFileTest, OperationsOnAClosedFileFail)
+{
+    TextFile f("x");
+    EXPECT_THROW(f.eof(), platform::IoError);
+    EXPECT_THROW(f.write("a"), platform::IoError);
+    EXPECT_THROW(f.close(), platform::IoError);
+}
+
+} // namespace
