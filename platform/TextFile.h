@@ -20,8 +20,7 @@ public:
     TextFile() = default;
     explicit TextFile(std::string name)
         : m_name(std::move(name))
-    {
-    }
+    { }
     ~TextFile();
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;

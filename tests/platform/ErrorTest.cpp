@@ -51,7 +51,8 @@ TEST(FileOpenErrorTest, NamesTheFullPathAndTheTidiedReason)
     testing_support::TempDir dir;
     platform::FileOpenError e = platform::fileOpenError("1.resurs", ENOENT);
     EXPECT_EQ(std::string(e.what()),
-        "Cannot open file \"" + (dir.path() / "1.resurs").string() + "\". No such file or directory");
+        "Cannot open file \"" + (dir.path() / "1.resurs").string()
+            + "\". No such file or directory");
     EXPECT_EQ(std::string(platform::fileOpenError("/abs/x", EACCES).what()),
         "Cannot open file \"/abs/x\". Permission denied");
 }

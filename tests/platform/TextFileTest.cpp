@@ -1,6 +1,6 @@
 // Checked text files: the line rules of word files, and writes that fail loudly.
-#include "platform/Error.h"
 #include "platform/TextFile.h"
+#include "platform/Error.h"
 
 #include "TempDir.h"
 
@@ -42,11 +42,24 @@ TEST(TextFileTest, SplitsLinesByTheWordFileRules)
         { "LF CR is two ends", "A\n\rB", { "A", "", "B" } },
         { "empty line inside", "A\n\nB\n", { "A", "", "B" } },
         { "empty file", "", {} },
-        { "Ctrl-Z at a line start ends the file", "A\n\x1A" "B\nC\n", { "A" } },
-        { "Ctrl-Z as first byte", "\x1A" "A\n", {} },
-        { "Ctrl-Z inside a line cuts it", "AB\x1A" "CD\nE\n", { "AB", "E" } },
-        { "Ctrl-Z inside, then CR LF", "A\x1A\x1A" "B\r\nC", { "A", "C" } },
-        { "NUL and high bytes are text", std::string("A\0B\n\xFF\n", 6), { std::string("A\0B", 3), "\xFF" } },
+        { "Ctrl-Z at a line start ends the file",
+            "A\n\x1A"
+            "B\nC\n",
+            { "A" } },
+        { "Ctrl-Z as first byte",
+            "\x1A"
+            "A\n",
+            {} },
+        { "Ctrl-Z inside a line cuts it",
+            "AB\x1A"
+            "CD\nE\n",
+            { "AB", "E" } },
+        { "Ctrl-Z inside, then CR LF",
+            "A\x1A\x1A"
+            "B\r\nC",
+            { "A", "C" } },
+        { "NUL and high bytes are text", std::string("A\0B\n\xFF\n", 6),
+            { std::string("A\0B", 3), "\xFF" } },
     };
     for (const auto &c : cases) {
         testing_support::TempDir dir;

@@ -10,7 +10,8 @@ namespace testing_support {
 TempDir::TempDir()
     : m_previous(std::filesystem::current_path())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "viselitsa-test-XXXXXX").string();
+    std::string pattern
+        = (std::filesystem::temp_directory_path() / "viselitsa-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("mkdtemp failed");
     m_path = pattern;
