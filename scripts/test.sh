@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 scripts/build.sh
 jobs=$(nproc)
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+# Window tests set QT_QPA_PLATFORM=offscreen themselves; the end-to-end tests run under Xvfb.
+ctest --test-dir build --output-on-failure -j "$jobs"
