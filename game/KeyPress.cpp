@@ -1,0 +1,132 @@
+#include "Figure.h"
+#include "Letters.h"
+#include "Rules.h"
+
+#include "scores/Scores.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+namespace {
+
+constexpr std::uint8_t kRevealedMarker = 50; // the key was already showing in the pattern
+constexpr std::uint8_t kSingleLossCount = 6;
+constexpr std::uint8_t kUntilLossCount = 10;
+
+// Reveals `key` at every position of the word, however long the word is. Returns the hit
+// count, or the marker when the key was already showing. The count stops at 255 instead of
+// wrapping, so a letter found 256 times is never taken for a miss.
+std::uint8_t reveal(GameState &s, std::uint8_t key)
+{
+    std::uint8_t hits = 0;
+    const std::size_t length = std::min(s.HiddenWord.size(), s.Pattern.size());
+    for (std::size_t p = 0; p < length; ++p) {
+        if (static_cast<std::uint8_t>(s.Pattern[p]) == key) {
+            hits = kRevealedMarker;
+        } else if (static_cast<std::uint8_t>(s.HiddenWord[p]) == key) {
+            if (hits < 255)
+                ++hits;
+            s.Pattern[p] = static_cast<char>(key);
+        }
+    }
+    return hits;
+}
+
+// A wrong letter: counted once per word, stored while a slot is free, shown in the memo and
+// drawn as the next figure element.
+void miss(Context ctx, std::uint8_t key)
+{
+    GameState &s = ctx.state;
+    if (std::find(s.WrongLetters.begin(), s.WrongLetters.end(), key) != s.WrongLetters.end())
+        return;
+    ++s.Misses;
+    // Ten slots only: an eleventh wrong letter for one word still counts but is not kept.
+    if (s.NextWrongSlot >= 1 && s.NextWrongSlot <= s.WrongLetters.size()) {
+        s.WrongLetters[s.NextWrongSlot - 1] = key;
+        ++s.NextWrongSlot;
+    }
+    // All ten slots, empty ones as 0 bytes; the memo shows the line up to its first 0.
+    ctx.window.addMemoLine(std::string(s.WrongLetters.begin(), s.WrongLetters.end()));
+    drawFigureElement(ctx.window, s.Misses);
+}
+
+// At least, not exactly, the loss count: after a failed append the game may have taken further
+// misses, and must still end as soon as the line can be written.
+bool lost(const GameState &s)
+{
+    return (s.GameType == 1 && s.Misses >= kSingleLossCount)
+        || (s.GameType == 2 && s.Misses >= kUntilLossCount);
+}
+
+void appendResult(Context ctx, const char *fileName)
+{
+    scores::AppendLine(fileName, scores::resultLine(ctx.window.nameText(), ctx.state.Score));
+}
+
+// The single game's win bonus, all in 8-bit arithmetic: long words and many misses lower the
+// score, and the sum wraps.
+std::uint8_t withWinBonus(const GameState &s)
+{
+    const auto length = static_cast<std::uint8_t>(s.HiddenWord.size());
+    const auto lengthTerm = static_cast<std::uint8_t>(5 * static_cast<std::uint8_t>(30 - length));
+    const auto missTerm = static_cast<std::uint8_t>(10 * static_cast<std::uint8_t>(6 - s.Misses));
+    return static_cast<std::uint8_t>(s.Score + lengthTerm + missTerm);
+}
+
+void wordComplete(Context ctx)
+{
+    GameState &s = ctx.state;
+    if (s.GameType == 1) {
+        s.Score = withWinBonus(s);
+        // The game is over even if its line cannot be written.
+        s.InGame = false;
+        appendResult(ctx, scores::kSingleGameFile);
+        return;
+    }
+    // The point comes with the next word: a pick that fails and is retried adds nothing.
+    PickWord(ctx);
+    ++s.Score;
+    ctx.window.clearMemo();
+    s.WrongLetters.fill(0);
+    s.NextWrongSlot = 1;
+}
+
+} // namespace
+
+void keyPress(Context ctx, std::uint8_t &key)
+{
+    GameState &s = ctx.state;
+    GameWindow &w = ctx.window;
+
+    key = upperCase(key);
+    if (!s.InGame) {
+        key = 0;
+        return;
+    }
+
+    if (!isGuessLetter(key)) {
+        key = 0; // swallowed, but the end tests and the refresh still run
+    } else {
+        const std::uint8_t hits = reveal(s, key);
+        if (hits == 0)
+            miss(ctx, key);
+        else if (hits < kRevealedMarker && s.GameType == 1)
+            s.Score = static_cast<std::uint8_t>(s.Score + hits);
+    }
+
+    if (lost(s)) {
+        appendResult(ctx, s.GameType == 1 ? scores::kSingleGameFile : scores::kUntilLossFile);
+        s.InGame = false; // only once the line is written, so that the next key retries it
+    }
+    // Tested even after a loss, as the end of a game always has been.
+    if (s.Pattern == s.HiddenWord)
+        wordComplete(ctx);
+
+    w.setLabel(s.InGame ? s.Pattern : s.HiddenWord);
+    if (!w.editText().empty())
+        w.clearEdit();
+}
+
+} // namespace game

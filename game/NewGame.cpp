@@ -1,0 +1,39 @@
+#include "Figure.h"
+#include "Rules.h"
+
+namespace game {
+
+void newGame(Context ctx)
+{
+    GameState &s = ctx.state;
+    GameWindow &w = ctx.window;
+
+    w.clearEdit();
+    w.hideScoreList();
+    s.Score = 0;
+    s.NextWrongSlot = 1;
+    w.repaintShape();
+    // Only the single-game mark is read; without it the game runs until loss.
+    s.GameType = w.checked(Mark::N22) ? 1 : 2;
+    s.Misses = 0;
+    s.CategoryCount = 0;
+    // The category marks in the order of the categories, which is not the order of the items.
+    constexpr Mark kCategoryMarks[6]
+        = { Mark::N6, Mark::N7, Mark::N10, Mark::N12, Mark::N8, Mark::N9 };
+    for (int k = 0; k < 6; ++k)
+        s.CategoryOn[k] = w.checked(kCategoryMarks[k]);
+    for (bool on : s.CategoryOn) {
+        if (on)
+            ++s.CategoryCount;
+    }
+    w.clearMemo();
+    s.WrongLetters.fill(0);
+
+    // A failing pick ends the new game here: no gallows, and InGame keeps its value.
+    PickWord(ctx);
+
+    drawGallows(w);
+    s.InGame = true;
+}
+
+} // namespace game

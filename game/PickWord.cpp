@@ -1,0 +1,58 @@
+#include "Rules.h"
+
+#include "platform/TextFile.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+// The category for a draw r of 1 to 18. The cap and the forward search make the chances
+// uneven on purpose; category 6 is the fallback and its own flag is never consulted.
+int chooseCategory(unsigned r, const GameState &s)
+{
+    std::uint8_t k = static_cast<std::uint8_t>((r - 1) % 6 + 1);
+    if (s.CategoryCount < k)
+        k = s.CategoryCount;
+    // k is 0 only when no category is enabled: fall back to 6 as the search does.
+    for (int c = k == 0 ? 6 : k; c <= 5; ++c) {
+        if (s.CategoryOn[c - 1])
+            return c;
+    }
+    return 6;
+}
+
+} // namespace
+
+void PickWord(Context ctx)
+{
+    GameState &s = ctx.state;
+    s.Pattern.clear();
+    s.HiddenWord.clear();
+
+    const unsigned r = ctx.random.draw(18) + 1;
+    const int category = chooseCategory(r, s);
+
+    platform::TextFile file("word" + std::to_string(category) + ".resurs");
+    file.reset();
+    const std::uint8_t n = static_cast<std::uint8_t>(ctx.random.draw(254) + 1);
+    // Reading starts over at the end of the file, so the word is line ((n - 1) mod L) + 1.
+    std::string word;
+    for (unsigned i = 0; i < n; ++i) {
+        if (file.eof()) {
+            file.close();
+            file.reset();
+        }
+        file.readLine(word);
+    }
+    file.close();
+
+    s.HiddenWord = word;
+    s.Pattern.reserve(word.size());
+    for (char c : word)
+        s.Pattern += c == ' ' ? ' ' : '*';
+    ctx.window.setLabel(s.Pattern);
+}
+
+} // namespace game
