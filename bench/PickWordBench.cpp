@@ -1,0 +1,94 @@
+// The word pick reads at most 254 lines, so its cost must not depend on what lies past them,
+// and it should cost about what a plain std::getline loop over those lines costs.
+#include "BenchWindow.h"
+#include "Fixtures.h"
+
+#include "game/Rules.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kLines = 254;
+constexpr long long kTail = 1LL << 30;
+
+// "short": the 254 lines alone. "tail": the same lines followed by a 1 GB hole of NUL bytes,
+// made with truncate so that it takes no disk.
+const std::filesystem::path &wordFolder(bool tail)
+{
+    static const auto folders = [] {
+        std::pair<std::filesystem::path, std::filesystem::path> made { bench::scratch() / "short",
+            bench::scratch() / "tail" };
+        // All six files, for the clock-seeded draw; the scripted one reads word6.resurs.
+        for (const auto &folder : { made.first, made.second }) {
+            std::filesystem::create_directory(folder);
+            for (char c = '1'; c <= '6'; ++c)
+                bench::writeFile(
+                    folder / ("word" + std::string(1, c) + ".resurs"), bench::wordLines(kLines));
+        }
+        const auto tailed = made.second / "word6.resurs";
+        if (::truncate(
+                tailed.c_str(), static_cast<off_t>(std::filesystem::file_size(tailed) + kTail)))
+            throw std::runtime_error("truncate failed");
+        return made;
+    }();
+    return tail ? folders.second : folders.first;
+}
+
+// Category 6 and the 254th line: the longest read a pick makes.
+void BM_PickWord(benchmark::State &state, bool tail)
+{
+    bench::InFolder in(wordFolder(tail));
+    game::GameState s;
+    game::startUp(s);
+    s.CategoryCount = 6;
+    s.CategoryOn.fill(true);
+    bench::NullWindow window;
+    bench::LastDraw random;
+    for (auto _ : state) {
+        game::PickWord({ s, window, random });
+        benchmark::DoNotOptimize(s.HiddenWord.data());
+    }
+    if (s.HiddenWord.empty())
+        state.SkipWithError("no word was picked");
+}
+BENCHMARK_CAPTURE(BM_PickWord, short, false);
+BENCHMARK_CAPTURE(BM_PickWord, tail, true);
+
+// The same with the real clock-seeded random source, for reference.
+void BM_PickWordClockRandom(benchmark::State &state)
+{
+    bench::InFolder in(wordFolder(false));
+    game::GameState s;
+    game::startUp(s);
+    s.CategoryCount = 6;
+    s.CategoryOn.fill(true);
+    bench::NullWindow window;
+    platform::ClockRandom random;
+    for (auto _ : state) {
+        game::PickWord({ s, window, random });
+        benchmark::DoNotOptimize(s.HiddenWord.data());
+    }
+}
+BENCHMARK(BM_PickWordClockRandom);
+
+// The baseline: open the file, read its 254 lines with std::getline, close it.
+void BM_GetlineLoop(benchmark::State &state)
+{
+    bench::InFolder in(wordFolder(false));
+    std::string line;
+    for (auto _ : state) {
+        std::ifstream file("word6.resurs", std::ios::binary);
+        for (int i = 0; i < kLines && std::getline(file, line); ++i) { }
+        benchmark::DoNotOptimize(line.data());
+    }
+    if (line.empty())
+        state.SkipWithError("no line was read");
+}
+BENCHMARK(BM_GetlineLoop);
+
+} // namespace
