@@ -1,0 +1,211 @@
+// Whatever stands in the game folder as a score file, and whatever the disk does, the end of a
+// game, a reset and the score list either do their work or stop with the right error; a failed
+// write leaves no foreign bytes, and the game goes on after it.
+#include "GameFakes.h"
+#include "ProcessProbe.h"
+
+#include "platform/Error.h"
+#include "scores/Scores.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using gametest::cp;
+using testing_support::TempDir;
+using namespace std::string_literals;
+
+constexpr const char *kSingle = "1.resurs";
+
+void symlinkTo(const TempDir &dir, const fs::path &target)
+{
+    fs::create_symlink(target, dir.path() / kSingle);
+}
+
+struct ScoreFileCase
+{
+    const char *what;
+    std::function<void(const TempDir &)> lay; // puts "1.resurs" in place
+    std::string message; // the error's message; empty when the operation succeeds
+};
+
+const ScoreFileCase kBadScoreFiles[] = {
+    { "missing", [](auto &) {}, "File not found" },
+    { "a folder", [](auto &d) { fs::create_directory(d.path() / kSingle); }, "I/O error 21" },
+    { "a symlink to a full disk", [](auto &d) { symlinkTo(d, "/dev/full"); }, "Disk full" },
+    { "a dangling symlink", [](auto &d) { symlinkTo(d, d.path() / "gone"); }, "File not found" },
+};
+
+class BadScoreFileTest : public gametest::GameTest
+{
+protected:
+    void lay(const std::function<void(const TempDir &)> &make)
+    {
+        fs::remove_all(dir.path() / kSingle);
+        fs::remove_all(dir.path() / "gone");
+        make(dir);
+    }
+
+    // A single game of "КОТ" taken to its sixth miss; the last key ends it.
+    void playToTheLastMiss()
+    {
+        writeWords("КОТ\r\n");
+        window.marks[game::Mark::N22] = true;
+        startGame(1);
+        type("АБВГД");
+        ASSERT_TRUE(state.InGame);
+        ASSERT_EQ(state.Misses, 5);
+    }
+
+    // The error a key press raises, or "" when it raises none.
+    std::string pressForError(std::uint8_t key)
+    {
+        try {
+            press(key);
+        } catch (const platform::IoError &e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+// The result line is lost with an error box; the game stays open, and a later key press that
+// still finds the game lost writes the line once the file is back.
+TEST_F(BadScoreFileTest, TheEndOfAGameReportsTheFileAndCanBeRetried)
+{
+    for (const ScoreFileCase &c : kBadScoreFiles) {
+        SCOPED_TRACE(c.what);
+        playToTheLastMiss();
+        lay(c.lay);
+        const int descriptors = reliability::openDescriptors();
+        EXPECT_EQ(pressForError(0xC5), c.message); // Е, the sixth miss
+        EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
+        EXPECT_TRUE(state.InGame);
+        EXPECT_FALSE(fs::exists(dir.path() / "gone")) << "the append created a file";
+
+        lay([](auto &) { scores::resetScoreFile(1); });
+        EXPECT_EQ(pressForError('1'), ""); // a swallowed key still ends a lost game
+        EXPECT_FALSE(state.InGame);
+        EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\nNoname 0\r\n");
+    }
+}
+
+TEST_F(BadScoreFileTest, AResetReportsTheFileOrLeavesOnlyTheDefaultLine)
+{
+    const ScoreFileCase cases[] = {
+        { "missing", [](auto &) {}, "" },
+        { "a folder", [](auto &d) { fs::create_directory(d.path() / kSingle); }, "I/O error 21" },
+        { "a symlink to a full disk", [](auto &d) { symlinkTo(d, "/dev/full"); }, "Disk full" },
+        { "NUL bytes and lone CRs", [](auto &d) { d.write(kSingle, "\0\r\r\0"s); }, "" },
+    };
+    for (const ScoreFileCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        lay(c.lay);
+        const int descriptors = reliability::openDescriptors();
+        std::string message;
+        try {
+            scores::resetScoreFile(1);
+        } catch (const platform::IoError &e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
+        if (c.message.empty()) {
+            EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n");
+        }
+    }
+}
+
+TEST_F(BadScoreFileTest, TheListShowsOddBytesAsTheirLines)
+{
+    using Lines = std::vector<std::string>;
+    struct Case
+    {
+        const char *what;
+        std::string content;
+        Lines items;
+    };
+    const Case cases[] = {
+        { "lone CRs", "A 1\rB 2\rC 3", { "A 1", "B 2", "C 3" } },
+        { "NUL cuts the rest", "A 1\r\nB\0 2\r\nC 3\r\n"s, { "A 1", "B" } },
+        { "NUL, then lone CRs", "\r\r\0\r"s, { "", "" } },
+        { "only a NUL", "\0"s, {} },
+        { "high bytes", "\xFF\x98\x80 255\r\n", { "\xFF\x98\x80 255" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(kSingle, c.content);
+        EXPECT_EQ(scores::loadScoreLines(kSingle), c.items);
+    }
+}
+
+TEST_F(BadScoreFileTest, TheListReportsWhatCannotBeShown)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(const TempDir &)> lay;
+        const char *reason;
+    };
+    const Case cases[] = {
+        { "missing", [](auto &) {}, "No such file or directory" },
+        { "a folder", [](auto &d) { fs::create_directory(d.path() / kSingle); }, "Is a directory" },
+        { "a dangling symlink", [](auto &d) { symlinkTo(d, d.path() / "gone"); },
+            "No such file or directory" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        lay(c.lay);
+        const int descriptors = reliability::openDescriptors();
+        try {
+            scores::loadScoreLines(kSingle);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::FileOpenError &e) {
+            EXPECT_EQ(std::string(e.what()),
+                "Cannot open file \"" + (dir.path() / kSingle).string() + "\". " + c.reason);
+        }
+        EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
+    }
+}
+
+TEST_F(BadScoreFileTest, AMillionLinesAreAllShown)
+{
+    constexpr int kLines = 1'000'000;
+    std::string content;
+    for (int i = 0; i < kLines; ++i)
+        content += scores::resultLine(cp("Игрок") + std::to_string(i), std::uint8_t(i)) + "\r\n";
+    dir.write(kSingle, content);
+
+    const std::vector<std::string> items = scores::loadScoreLines(kSingle);
+    ASSERT_EQ(items.size(), std::size_t(kLines));
+    for (int i = 0; i < kLines; i += 9973)
+        EXPECT_EQ(items[i], scores::resultLine(cp("Игрок") + std::to_string(i), std::uint8_t(i)));
+    EXPECT_EQ(items.back(), cp("Игрок999999 63"));
+}
+
+// A line break or NUL in the player's name would split the result into lines of its own.
+TEST_F(BadScoreFileTest, ANameWithLineBreaksIsWrittenAsOneLine)
+{
+    const struct
+    {
+        const char *what;
+        std::string name;
+        std::string written;
+    } cases[] = {
+        { "CR, LF and NUL", "A\rB\nC\0D"s, "A B C D" },
+        { "CR LF at the end", "Noname\r\n", "Noname  " },
+        { "only NULs", "\0\0"s, "  " },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        lay([](auto &) { scores::resetScoreFile(1); });
+        window.name = c.name;
+        playToTheLastMiss();
+        EXPECT_EQ(pressForError(0xC5), "");
+        EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n" + c.written + " 0\r\n");
+    }
+}
+
+} // namespace
