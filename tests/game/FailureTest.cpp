@@ -1,0 +1,153 @@
+// What a failing score file or word file leaves of a game. A lost game whose line could not be
+// written stays running and retries the line at every later key; a won single game is over even
+// without its line; a word that cannot be fetched earns no point until the next word arrives.
+#include "GameFakes.h"
+
+#include "platform/Error.h"
+
+namespace {
+
+using game::Mark;
+using gametest::cp;
+using gametest::GameTest;
+using Calls = std::vector<std::string>;
+
+class FailureTest : public GameTest
+{
+protected:
+    // The key fails with "File not found" and leaves the label and the box alone.
+    void pressFailing(std::uint8_t key)
+    {
+        const std::string edit = window.edit;
+        try {
+            press(key);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::IoError &e) {
+            EXPECT_EQ(e.code(), 2);
+            EXPECT_STREQ(e.what(), "File not found");
+        }
+        EXPECT_EQ(window.edit, edit);
+        ASSERT_FALSE(window.calls.empty());
+        EXPECT_FALSE(window.calls.back().starts_with("setLabel"));
+    }
+};
+
+TEST_F(FailureTest, LossLineRetriedUntilTheScoreFileIsThere)
+{
+    writeWords("КОТ\n");
+    startGame();
+    type("ЫЖЭЮЯ");
+    pressFailing(cp("Щ")[0]);
+    EXPECT_TRUE(state.InGame);
+    EXPECT_EQ(state.Misses, 6);
+
+    pressFailing(cp("Ы")[0]); // a repeated miss still reaches the loss test
+    EXPECT_EQ(state.Misses, 6);
+    pressFailing(cp("Б")[0]); // a further miss takes Misses past the loss count
+    EXPECT_EQ(state.Misses, 7);
+    EXPECT_TRUE(state.InGame);
+    EXPECT_FALSE(dir.exists("1.resurs"));
+
+    dir.write("1.resurs", "Velmorin 40\r\n");
+    window.calls.clear();
+    EXPECT_EQ(press('1'), 0);
+    EXPECT_FALSE(state.InGame);
+    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 0\r\n");
+    EXPECT_EQ(window.calls, (Calls { "nameText", "setLabel КОТ", "editText", "clearEdit" }));
+}
+
+TEST_F(FailureTest, SingleGameWinWithoutScoreFileStillEndsTheGame)
+{
+    writeWords("КОТ\n");
+    startGame();
+    type("КО");
+    pressFailing(cp("Т")[0]);
+    EXPECT_FALSE(state.InGame);
+    EXPECT_EQ(state.Score, 3 + 135 + 60);
+    EXPECT_EQ(window.calls.back(), "nameText");
+
+    window.calls.clear();
+    EXPECT_EQ(press(cp("А")[0]), 0);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(state.Score, 198);
+    EXPECT_FALSE(dir.exists("1.resurs"));
+}
+
+TEST_F(FailureTest, UntilLossRunEarnsNoPointUntilTheNextWordArrives)
+{
+    writeWords("КОТ\nДОМ\n");
+    window.marks[Mark::N22] = false;
+    startGame();
+    type("ЫКО");
+    removeWords();
+
+    pressFailing(cp("Т")[0]);
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(state.HiddenWord, "");
+    EXPECT_EQ(state.Pattern, "");
+    EXPECT_EQ(state.WrongLetters[0], 0xDB);
+    EXPECT_EQ(state.NextWrongSlot, 2);
+    EXPECT_TRUE(state.InGame);
+
+    pressFailing('5'); // the empty word counts as complete and the pick is tried again
+    EXPECT_EQ(state.Score, 0);
+
+    writeWords("КОТ\nДОМ\n");
+    random.script = { 0, 1 };
+    window.calls.clear();
+    EXPECT_EQ(press('5'), 0);
+    EXPECT_EQ(state.Score, 1);
+    EXPECT_EQ(state.HiddenWord, cp("ДОМ"));
+    EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
+    EXPECT_EQ(state.NextWrongSlot, 1);
+    EXPECT_EQ(window.calls,
+        (Calls { "setLabel ***", "clearMemo", "setLabel ***", "editText", "clearEdit" }));
+}
+
+// Ten slots only: an eleventh wrong letter for one word counts as a miss, is not stored and
+// draws nothing; the memo shows the ten.
+TEST_F(FailureTest, EleventhWrongLetterOfAWordIsCountedButNotStored)
+{
+    writeWords("КОТ\n");
+    window.marks[Mark::N22] = false;
+    startGame();
+    type("АБВГДЕЖЗИ");
+    pressFailing(cp("Й")[0]);
+    EXPECT_EQ(state.Misses, 10);
+    EXPECT_EQ(state.NextWrongSlot, 11);
+    const auto full = state.WrongLetters;
+
+    window.calls.clear();
+    pressFailing(cp("Л")[0]);
+    EXPECT_EQ(state.Misses, 11);
+    EXPECT_EQ(state.NextWrongSlot, 11);
+    EXPECT_EQ(state.WrongLetters, full);
+    EXPECT_EQ(window.calls, (Calls { "memo АБВГДЕЖЗИЙ", "nameText" }));
+
+    dir.write("2.resurs", "");
+    EXPECT_EQ(press('5'), 0);
+    EXPECT_FALSE(state.InGame);
+    EXPECT_EQ(dir.read("2.resurs"), "Noname 0\r\n");
+}
+
+// The word test runs even after the loss test ended the game: a run lost while its next word
+// is missing writes its loss line, ends, and still tries the pick again.
+TEST_F(FailureTest, UntilLossRunLostWhileItsNextWordIsMissing)
+{
+    writeWords("КОТ\n");
+    dir.write("2.resurs", "");
+    window.marks[Mark::N22] = false;
+    startGame();
+    type("АБВГДЕЖЗИКО");
+    removeWords();
+    pressFailing(cp("Т")[0]);
+    EXPECT_EQ(state.Misses, 9);
+
+    pressFailing(cp("Л")[0]);
+    EXPECT_EQ(state.Misses, 10);
+    EXPECT_FALSE(state.InGame);
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(dir.read("2.resurs"), "Noname 0\r\n");
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// New game: the window operations in their order, the gallows strokes, the state it leaves,
+// and what a missing word file leaves of it.
+#include "GameFakes.h"
+
+#include "platform/Error.h"
+
+namespace {
+
+using game::Mark;
+using gametest::cp;
+using gametest::GameTest;
+using Calls = std::vector<std::string>;
+
+const Calls kBeforeThePick
+    = { "clearEdit", "hideScoreList", "repaintShape", "checked N22", "checked N6", "checked N7",
+          "checked N10", "checked N12", "checked N8", "checked N9", "clearMemo" };
+const Calls kGallows = { "moveTo 80,100", "lineTo 110,100", "moveTo 95,100", "lineTo 95,10",
+    "lineTo 50,10", "lineTo 50,20" };
+
+Calls joined(Calls a, const Calls &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(GameTest, NewGameResetsFromTheMarksPicksAWordAndDrawsTheGallows)
+{
+    writeWords("КОТ\r\nГОРОД ЗОО\r\n");
+    window.edit = cp("Ж");
+    startGame(2);
+
+    EXPECT_EQ(window.calls, joined(joined(kBeforeThePick, { "setLabel ***** ***" }), kGallows));
+    EXPECT_EQ(window.edit, "");
+    EXPECT_EQ(random.asked, (std::vector<unsigned> { 18, 254 }));
+    EXPECT_TRUE(state.InGame);
+    EXPECT_EQ(state.GameType, 1);
+    EXPECT_EQ(state.HiddenWord, cp("ГОРОД ЗОО"));
+    EXPECT_EQ(state.Pattern, "***** ***");
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(state.Misses, 0);
+    EXPECT_EQ(state.NextWrongSlot, 1);
+    EXPECT_EQ(state.CategoryCount, 6);
+    EXPECT_EQ(state.CategoryOn, (std::array<bool, 6> { true, true, true, true, true, true }));
+    EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
+}
+
+// A new game during a running one abandons it without a result line and rebuilds everything
+// from the marks; N22 alone decides the game type, and the category flags follow menu order.
+TEST_F(GameTest, NewGameDuringAGameStartsAfreshFromTheMarks)
+{
+    writeWords("КОТ\n");
+    dir.write("1.resurs", "Velmorin 40\r\n");
+    dir.write("2.resurs", "Velmorin 4\r\n");
+    state.InGame = true;
+    state.GameType = 1;
+    state.Score = 37;
+    state.Misses = 4;
+    state.NextWrongSlot = 5;
+    state.WrongLetters = { 0xDB, 0xC6, 0xDD, 0xDE };
+    window.marks[Mark::N22] = false;
+    window.marks[Mark::N6] = false; // category 1
+    window.marks[Mark::N10] = false; // category 3
+
+    startGame();
+
+    EXPECT_EQ(state.GameType, 2);
+    EXPECT_EQ(state.CategoryOn, (std::array<bool, 6> { false, true, false, true, true, true }));
+    EXPECT_EQ(state.CategoryCount, 4);
+    EXPECT_EQ(state.Score, 0);
+    EXPECT_EQ(state.Misses, 0);
+    EXPECT_EQ(state.NextWrongSlot, 1);
+    EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
+    EXPECT_TRUE(state.InGame);
+    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\n");
+    EXPECT_EQ(dir.read("2.resurs"), "Velmorin 4\r\n");
+}
+
+// A missing word file stops the new game inside the pick: everything before it is done, the
+// label keeps its text, no gallows is drawn and InGame keeps the value it had.
+TEST_F(GameTest, NewGameWithoutWordFileStopsBeforeTheGallows)
+{
+    for (bool wasRunning : { false, true }) {
+        SCOPED_TRACE(wasRunning ? "during a game" : "no game running");
+        window.calls.clear();
+        state.InGame = wasRunning;
+        state.Score = 12;
+        state.Misses = 3;
+        state.NextWrongSlot = 4;
+        state.WrongLetters = { 0xDB, 0xC6, 0xDD };
+        state.HiddenWord = cp("ДОМ");
+        state.Pattern = cp("Д*М");
+        try {
+            startGame();
+            FAIL() << "no error";
+        } catch (const platform::IoError &e) {
+            EXPECT_EQ(e.code(), 2);
+            EXPECT_STREQ(e.what(), "File not found");
+        }
+        EXPECT_EQ(window.calls, kBeforeThePick);
+        EXPECT_EQ(state.InGame, wasRunning);
+        EXPECT_EQ(state.HiddenWord, "");
+        EXPECT_EQ(state.Pattern, "");
+        EXPECT_EQ(state.Score, 0);
+        EXPECT_EQ(state.Misses, 0);
+        EXPECT_EQ(state.NextWrongSlot, 1);
+        EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
+        EXPECT_EQ(state.CategoryCount, 6);
+    }
+}
+
+// Start-up leaves no game running, so keys are refused until the first new game.
+TEST_F(GameTest, BeforeTheFirstNewGameEveryKeyIsSwallowed)
+{
+    window.edit = cp("Ж");
+    for (std::uint8_t key : { 0xCA, 0xEA, 0x61, 0x08 }) {
+        EXPECT_EQ(press(key), 0);
+    }
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(window.edit, cp("Ж"));
+}
+
+} // namespace
