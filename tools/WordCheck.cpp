@@ -1,0 +1,186 @@
+#include "WordCheck.h"
+
+#include "WordLines.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace wordtools {
+
+namespace {
+
+bool isGameByte(unsigned char c)
+{
+    return c == ' ' || (c >= 0xC0 && c <= 0xDF);
+}
+
+// Length of the valid UTF-8 sequence at the start of `s`, or 0.
+std::size_t utf8SequenceLength(std::string_view s)
+{
+    auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char lead = byteAt(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // overlong
+        if (lead == 0xED)
+            high = 0x9F; // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F; // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (s.size() < length || byteAt(1) < low || byteAt(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byteAt(i) < 0x80 || byteAt(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+const char *byteKind(unsigned char c)
+{
+    if (c >= 0xE0)
+        return "a lower-case letter";
+    if (c == 0xA8 || c == 0xB8)
+        return "the letter Ё (write Е)";
+    if (c >= '0' && c <= '9')
+        return "a digit";
+    if (c == '-')
+        return "a hyphen";
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+        return "a Latin letter";
+    if (c == '\t')
+        return "a tab";
+    if (c < 0x20 || c == 0x7F)
+        return "a control character";
+    return "a punctuation mark or symbol";
+}
+
+void checkLine(std::size_t number, const WordLine &line,
+    std::map<std::string_view, std::size_t> &seen, std::vector<Finding> &out)
+{
+    std::string_view word = line.word;
+    Finding bad { number, Problem::NotALetter };
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        auto c = static_cast<unsigned char>(word[i]);
+        if (isGameByte(c))
+            continue;
+        if (bad.count++ == 0) {
+            bad.column = i + 1;
+            bad.byte = c;
+        }
+    }
+    if (bad.count > 0)
+        out.push_back(bad);
+    if (line.cutByCtrlZ)
+        out.push_back({ number, Problem::CtrlZInLine });
+
+    if (word.find_first_not_of(' ') == std::string_view::npos) {
+        out.push_back({ number, Problem::EmptyWord });
+        return;
+    }
+    if (word.front() == ' ' || word.back() == ' ' || word.find("  ") != std::string_view::npos)
+        out.push_back({ number, Problem::Spacing });
+    if (word.size() > kLongestWord)
+        out.push_back({ number, Problem::TooLong, 0, 0, word.size() });
+    auto [it, added] = seen.emplace(word, number);
+    if (!added)
+        out.push_back({ number, Problem::Duplicate, 0, 0, it->second });
+}
+
+} // namespace
+
+bool looksLikeUtf8(std::string_view bytes)
+{
+    bool multiByte = false;
+    while (!bytes.empty()) {
+        std::size_t length = utf8SequenceLength(bytes);
+        if (length == 0)
+            return false;
+        multiByte = multiByte || length > 1;
+        bytes.remove_prefix(length);
+    }
+    return multiByte;
+}
+
+std::vector<Finding> checkWordFile(std::string_view bytes)
+{
+    if (looksLikeUtf8(bytes))
+        return { { 0, Problem::LooksLikeUtf8 } };
+
+    WordLines file = readWordLines(bytes);
+    std::vector<Finding> out;
+    if (file.lines.empty())
+        out.push_back({ 0, Problem::NoLines });
+
+    std::map<std::string_view, std::size_t> seen;
+    std::size_t checked = std::min(file.lines.size(), kPickableLines);
+    for (std::size_t i = 0; i < checked; ++i)
+        checkLine(i + 1, file.lines[i], seen, out);
+    if (file.lines.size() > kPickableLines)
+        out.push_back({ kPickableLines + 1, Problem::NeverPicked, 0, 0, file.lines.size() });
+    if (file.unreadLines > 0)
+        out.push_back({ file.lines.size() + 1, Problem::CtrlZAtStart, 0, 0, file.unreadLines });
+    return out;
+}
+
+// The texts go to a terminal, so they are UTF-8 like this source.
+std::string describe(const Finding &f)
+{
+    auto text = [](const char *format, auto... args) {
+        char buffer[256];
+        std::snprintf(buffer, sizeof buffer, format, args...);
+        return std::string(buffer);
+    };
+    switch (f.problem) {
+    case Problem::LooksLikeUtf8:
+        return "looks like UTF-8, not Windows-1251: the game would show every letter as \"*\" "
+               "(viselitsa-words --fix converts it)";
+    case Problem::NoLines:
+        return "holds no words: the game would pick an empty word";
+    case Problem::NotALetter: {
+        std::string s = text("can never be completed: column %zu is %s (byte 0x%02X); only "
+                             "А to Я and the space can be guessed",
+            f.column, byteKind(f.byte), static_cast<unsigned>(f.byte));
+        if (f.count > 1)
+            s += text(", %zu such bytes in the line", f.count);
+        return s;
+    }
+    case Problem::CtrlZInLine:
+        return "a Ctrl-Z inside the line: the game's word ends before it";
+    case Problem::EmptyWord:
+        return "an empty word: nothing to guess, the first key wins it";
+    case Problem::Spacing:
+        return "a leading, trailing or doubled space";
+    case Problem::TooLong:
+        return text(
+            "%zu characters, over %zu: winning this word lowers the score", f.count, kLongestWord);
+    case Problem::Duplicate:
+        return text("the same word as line %zu", f.count);
+    case Problem::CtrlZAtStart:
+        return text("a Ctrl-Z at the start of the line ends the file for the game: %zu line(s) "
+                    "from here on are never read",
+            f.count);
+    case Problem::NeverPicked:
+        if (f.count == f.line)
+            return text("line %zu is past the %zuth and is never picked", f.line, kPickableLines);
+        return text("lines %zu to %zu are past the %zuth and are never picked", f.line, f.count,
+            kPickableLines);
+    }
+    return {};
+}
+
+} // namespace wordtools
