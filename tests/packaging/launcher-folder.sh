@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The installed launcher prepares the player's game folder and starts the game in it: on first
+# start it copies the shipped word lists and score files, later it never replaces a file that
+# is there; a folder it cannot make is reported, and the game is not started. The game is a
+# stand-in script here (this test needs no display); the launcher finds it, as it finds the
+# real one, beside itself in the install. Usage: launcher-folder.sh STAGE_DIR SHIPPED_DATA_DIR
+set -euo pipefail
+stage=$1 shipped=$2
+files=(1.resurs 2.resurs word1.resurs word2.resurs word3.resurs word4.resurs word5.resurs
+       word6.resurs)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
+
+# A copy of the install whose game prints where it runs and with how many arguments.
+prefix=$work/prefix
+mkdir -p "$prefix/bin" "$prefix/libexec/viselitsa" "$prefix/share"
+cp "$stage/usr/bin/viselitsa" "$prefix/bin/"
+cp -r "$stage/usr/share/viselitsa" "$prefix/share/"
+cat > "$prefix/libexec/viselitsa/viselitsa" <<'GAME'
+#!/bin/sh
+echo "game started in $(pwd -P) with $# arguments"
+exit 42
+GAME
+chmod +x "$prefix/libexec/viselitsa/viselitsa"
+
+# Runs the launcher with an otherwise empty environment (no display: a failure must not wait
+# for a dialog) from $work/cwd. Arguments: HOME, then optionally XDG_DATA_HOME.
+launch() {
+    local env=(PATH=/usr/bin:/bin HOME="$1")
+    [ $# -lt 2 ] || env+=(XDG_DATA_HOME="$2")
+    mkdir -p "$work/cwd"
+    rc=0
+    (cd "$work/cwd" && env -i "${env[@]}" "$prefix/bin/viselitsa" \
+        </dev/null >"$work/out" 2>"$work/err") || rc=$?
+}
+
+# The folder holds exactly the game files, each equal to the shipped one.
+expect_fresh_folder() {
+    local folder=$1
+    [ "$rc" = 42 ] || fail "exit status $rc, not the game's 42; stderr: $(cat "$work/err")"
+    grep -qx "game started in $folder with 0 arguments" "$work/out" \
+        || fail "game did not start in $folder: $(cat "$work/out")"
+    [ "$(ls -A "$folder" | LC_ALL=C sort)" = "$(printf '%s\n' "${files[@]}")" ] \
+        || fail "folder holds: $(ls -A "$folder" | tr '\n' ' ')"
+    for f in "${files[@]}"; do
+        cmp -s "$shipped/$f" "$folder/$f" || fail "$f differs from the shipped file"
+    done
+}
+
+# First start, for each way of giving (or not giving) XDG_DATA_HOME.
+while IFS='|' read -r case xdg where; do
+    home=$work/$case/home
+    mkdir -p "$home"
+    if [ "$xdg" = "<unset>" ]; then launch "$home"; else launch "$home" "${xdg//@/$work}"; fi
+    folder=${where//@/$work}
+    expect_fresh_folder "$folder"
+    [ "$(stat -c %a "$folder")" = 700 ] || fail "new folder has mode $(stat -c %a "$folder")"
+    [ ! -e "$work/cwd/rel" ] || fail "a relative XDG_DATA_HOME was used"
+done <<'CASES'
+unset|<unset>|@/unset/home/.local/share/viselitsa
+empty||@/empty/home/.local/share/viselitsa
+relative|rel/data|@/relative/home/.local/share/viselitsa
+absolute|@/xdg/data/|@/xdg/data/viselitsa
+CASES
+
+case=existing-files-kept
+home=$work/$case
+folder=$home/.local/share/viselitsa
+mkdir -p "$folder" "$work/outside"
+printf 'Name 99\r\nName 7' > "$folder/1.resurs"          # the player's scores
+printf '\xca\xce\xd2\r\n' > "$folder/word3.resurs"       # an edited list
+ln -s "$work/outside/target" "$folder/2.resurs"          # a dangling link must not be followed
+launch "$home"
+[ "$rc" = 42 ] || fail "exit status $rc; stderr: $(cat "$work/err")"
+[ "$(cat "$folder/1.resurs")" = $'Name 99\r\nName 7' ] || fail "1.resurs was overwritten"
+[ "$(od -An -tx1 "$folder/word3.resurs" | tr -d ' ')" = caced20d0a ] \
+    || fail "word3.resurs was overwritten"
+[ -L "$folder/2.resurs" ] && [ ! -e "$work/outside/target" ] || fail "2.resurs link was followed"
+for f in word1.resurs word2.resurs word4.resurs word5.resurs word6.resurs; do
+    cmp -s "$shipped/$f" "$folder/$f" || fail "missing $f was not copied"
+done
+[ "$(ls -A "$folder" | wc -l)" = 8 ] || fail "stray files left: $(ls -A "$folder" | tr '\n' ' ')"
+
+case=uncreatable-folder
+home=$work/$case
+mkdir -p "$home"
+: > "$home/plain-file"
+launch "$home" "$home/plain-file"
+[ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
+grep -q "«$home/plain-file/viselitsa».*Not a directory" "$work/err" \
+    || fail "no clear message: $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "the game was started"
+
+case=shipped-file-missing
+home=$work/$case
+mkdir -p "$home"
+mv "$prefix/share/viselitsa/word4.resurs" "$work/word4.resurs"
+launch "$home"
+mv "$work/word4.resurs" "$prefix/share/viselitsa/word4.resurs"
+[ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
+grep -q "word4.resurs.*No such file or directory" "$work/err" \
+    || fail "no clear message: $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "the game was started"
+launch "$home"                                           # the next start completes the folder
+expect_fresh_folder "$home/.local/share/viselitsa"
+
+case=game-missing
+home=$work/$case
+mkdir -p "$home"
+mv "$prefix/libexec/viselitsa/viselitsa" "$work/game"
+launch "$home"
+[ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
+grep -q "Не удалось запустить игру.*No such file or directory" "$work/err" \
+    || fail "no clear message: $(cat "$work/err")"
+
+[ "$failures" = 0 ] || exit 1
+echo PASS
