@@ -6,7 +6,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins)
 test=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
-      clang libclang-rt-14-dev desktop-file-utils appstream file)
+      clang libclang-rt-14-dev desktop-file-utils appstream file dpkg-dev)
 
 wanted=("${build[@]}" "${run[@]}")
 if [ "${1:-run}" = test ]; then
