@@ -1,0 +1,210 @@
+// Starts X programs in turn under the running X server (DISPLAY) and measures, for each, the
+// time from exec to its main window being mapped and its resident memory after it has idled.
+// Runs are interleaved (the order alternates each round) and the medians are compared with
+// the first program, the baseline. Prints Markdown table rows.
+//
+//   bench_startup [--runs N] [--idle SECONDS] [--bar RATIO] [--dir FOLDER] NAME=PROGRAM...
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <poll.h>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Program
+{
+    std::string name;
+    std::string path;
+    std::vector<double> startup; // seconds
+    std::vector<double> rss; // bytes
+};
+
+struct Options
+{
+    int runs = 15;
+    double idle = 2;
+    double bar = 1.15;
+    std::string dir = ".";
+    std::vector<Program> programs;
+};
+
+[[noreturn]] void fail(const std::string &why)
+{
+    std::fprintf(stderr, "bench_startup: %s\n", why.c_str());
+    std::exit(1);
+}
+
+Options parse(int argc, char **argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&] {
+            if (i + 1 >= argc)
+                fail("missing value for " + arg);
+            return std::string(argv[++i]);
+        };
+        if (arg == "--runs")
+            o.runs = std::stoi(value());
+        else if (arg == "--idle")
+            o.idle = std::stod(value());
+        else if (arg == "--bar")
+            o.bar = std::stod(value());
+        else if (arg == "--dir")
+            o.dir = value();
+        else if (auto eq = arg.find('='); eq != std::string::npos)
+            o.programs.push_back({ arg.substr(0, eq), arg.substr(eq + 1), {}, {} });
+        else
+            fail("unknown argument " + arg);
+    }
+    if (o.programs.size() < 2)
+        fail("give a baseline and at least one program as NAME=PROGRAM");
+    return o;
+}
+
+double residentBytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+long windowPid(Display *display, Window window)
+{
+    static const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char *data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format,
+            &count, &after, &data)
+            == Success
+        && data && count == 1 && format == 32)
+        pid = *reinterpret_cast<long *>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+// Waits for a top-level window of `pid` to be mapped; false after the timeout.
+bool waitForMap(Display *display, pid_t pid, Clock::time_point &mappedAt)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify || event.xmap.override_redirect)
+                continue;
+            mappedAt = Clock::now();
+            const long owner = windowPid(display, event.xmap.window);
+            if (owner == pid || owner == -1)
+                return true;
+        }
+        pollfd fd { ConnectionNumber(display), POLLIN, 0 };
+        ::poll(&fd, 1, 100);
+    }
+    return false;
+}
+
+void runOnce(Display *display, const Options &o, Program &program)
+{
+    XSync(display, True); // drop the events of earlier runs
+    const auto start = Clock::now();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        fail("fork failed");
+    if (pid == 0) {
+        if (::chdir(o.dir.c_str()) != 0)
+            _exit(126);
+        char *args[] = { program.path.data(), nullptr };
+        ::execv(program.path.c_str(), args);
+        _exit(127);
+    }
+    Clock::time_point mapped;
+    if (!waitForMap(display, pid, mapped)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        fail(program.path + " mapped no window");
+    }
+    program.startup.push_back(std::chrono::duration<double>(mapped - start).count());
+    std::this_thread::sleep_for(std::chrono::duration<double>(o.idle));
+    program.rss.push_back(residentBytes(pid));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t mid = v.size() / 2;
+    return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
+}
+
+void row(const char *what, const Program &p, const Program &base, double value, double baseValue,
+    const char *unit, double scale, double bar, std::size_t runs)
+{
+    const double ratio = value / baseValue;
+    std::printf("| %s, %s vs %s | %.1f %s | %.1f %s | %.2f× | ≤ %.2f× | %s | %zu |\n", what,
+        p.name.c_str(), base.name.c_str(), value * scale, unit, baseValue * scale, unit, ratio, bar,
+        ratio <= bar ? "met" : "**missed**", runs);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options o = parse(argc, argv);
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        fail("cannot open the X display");
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, True);
+
+    // One round unmeasured, so that every program starts from warm file caches.
+    for (Program &p : o.programs) {
+        Program warm = p;
+        runOnce(display, o, warm);
+    }
+    for (int round = 0; round < o.runs; ++round) {
+        const std::size_t n = o.programs.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Program &p = o.programs[round % 2 ? n - 1 - i : i];
+            runOnce(display, o, p);
+            std::fprintf(stderr, "round %d %s: %.1f ms, %.1f MB\n", round + 1, p.name.c_str(),
+                p.startup.back() * 1e3, p.rss.back() / 1e6);
+        }
+    }
+    XCloseDisplay(display);
+
+    const Program &base = o.programs.front();
+    for (std::size_t i = 1; i < o.programs.size(); ++i) {
+        const Program &p = o.programs[i];
+        row("Start-up, exec to window mapped", p, base, median(p.startup), median(base.startup),
+            "ms", 1e3, o.bar, p.startup.size());
+        char idle[64];
+        std::snprintf(idle, sizeof idle, "Resident memory after %.0f s idle", o.idle);
+        row(idle, p, base, median(p.rss), median(base.rss), "MB", 1e-6, o.bar, p.rss.size());
+    }
+    return 0;
+}
