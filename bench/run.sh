@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the game and its benchmarks, runs them and prints the results table (Markdown) on
+# stdout; Google Benchmark's own reports and the start-up rounds go to <build>/bench-details.txt.
+# Usage: bench/run.sh [build-folder]   (default build/, the README's folder)
+# Takes about three minutes; run it on an otherwise idle machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+# What the game needs, then the benchmarks' own extras (Google Benchmark, Xvfb, Xlib headers).
+scripts/deps.sh run
+extras=(libbenchmark-dev xvfb xauth libx11-dev)
+missing=()
+for pkg in "${extras[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$pkg")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}" >&2
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVISELITSA_BENCH=ON >/dev/null
+targets=(bench_logic)
+for t in viselitsa bench_window bench_baseline bench_startup; do
+    # The window's benchmarks need the Qt window; the build may be without it.
+    ninja -C "$build" -t query "$t" >/dev/null 2>&1 && targets+=("$t")
+done
+cmake --build "$build" --target "${targets[@]}" >&2
+
+details=$build/bench-details.txt
+: >"$details"
+# Nothing of the caller's Qt settings may skew one side of a comparison.
+for var in $(env | grep -o '^QT_[A-Z_]*' || true); do unset "$var"; done
+
+echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')."
+echo "Medians of interleaved repetitions (the last column); ratios are of the two figures."
+echo
+echo "| measure | figure | baseline | ratio | bar | result | runs |"
+echo "|---|---|---|---|---|---|---|"
+"$build/bench_logic" 2>>"$details"
+[ -x "$build/bench_window" ] && "$build/bench_window" 2>>"$details"
+
+if [ -x "$build/viselitsa" ] && [ -x "$build/bench_startup" ] && [ -x "$build/bench_baseline" ]; then
+    work=$(mktemp -d)
+    xvfb_pid=
+    cleanup() {
+        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+        rm -rf "$work"
+    }
+    trap cleanup EXIT
+    cp -r data/. "$work/" 2>/dev/null || true
+    # A display of its own: Xvfb picks a free number and writes it to the pipe when ready.
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>>"$details" &
+    xvfb_pid=$!
+    read -r display <"$work/display"
+    DISPLAY=:$display "$build/bench_startup" --runs 15 --idle 2 --bar 1.15 --dir "$work" \
+        "baseline=$build/bench_baseline" "viselitsa=$build/viselitsa" 2>>"$details"
+fi
