@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
-# Under a real X server (Xvfb): the installed `viselitsa` started with an empty HOME creates the
-# game folder and the game's window appears, with the game running in that folder; a folder it
-# cannot make is reported in a dialog, and the launcher exits non-zero once it is closed.
-# Usage: launcher-xvfb.sh STAGE_DIR   (re-runs itself under xvfb-run when there is no DISPLAY)
+# Under a real X server (a private Xvfb): the installed `viselitsa` started with an empty HOME
+# creates the game folder and the game's window appears, with the game running in that folder;
+# so does the build tree's launcher that scripts/run.sh starts, with the source tree's lists; a
+# folder the launcher cannot make is reported in a dialog, and it exits non-zero once that is
+# closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER SOURCE_DATA_DIR
 set -euo pipefail
-if [ -z "${VISELITSA_UNDER_XVFB:-}" ]; then
-    VISELITSA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-stage=$1
+stage=$1 build_launcher=$2 source_data=$3
 work=$(mktemp -d)
-pid=
+pid= xvfb=
 cleanup() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ ! -s "$work/err" ] || sed 's/^/  stderr: /' "$work/err"; exit 1; }
 
-# Starts the installed launcher in the background with a bare environment; sets pid.
+# Xvfb picks a free display itself and writes its number once it accepts clients, so tests
+# that run in parallel never race for one.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# Starts a launcher in the background with a bare environment; sets pid.
+# Arguments: the launcher, HOME, then further VAR=value settings.
 launch() {
-    env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$1" "${@:2}" \
-        "$stage/usr/bin/viselitsa" </dev/null >"$work/out" 2>"$work/err" &
+    env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$2" "${@:3}" "$1" \
+        </dev/null >"$work/out" 2>"$work/err" &
     pid=$!
 }
 
@@ -29,29 +37,37 @@ window_of() {
     timeout 20 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
 }
 
-# First start: the folder appears, and the game, exec'ed in place of the launcher, shows its
-# window with the folder as its working directory.
-home=$work/home
-mkdir -p "$home"
-launch "$home"
-window=$(window_of "$pid") || true
-[ -n "$window" ] || fail "no game window appeared"
-folder=$home/.local/share/viselitsa
-[ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$stage/usr/libexec/viselitsa/viselitsa")" ] \
-    || fail "the window belongs to $(readlink "/proc/$pid/exe"), not the game"
-[ "$(readlink "/proc/$pid/cwd")" = "$folder" ] \
-    || fail "the game runs in $(readlink "/proc/$pid/cwd"), not $folder"
-for f in word1 word2 word3 word4 word5 word6 1 2; do
-    cmp -s "$stage/usr/share/viselitsa/$f.resurs" "$folder/$f.resurs" || fail "$f.resurs not copied"
-done
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+# The game, exec'ed in place of the launcher, shows its window with the new folder as its
+# working directory, and the folder holds the lists the launcher ships.
+# Arguments: the launcher, the game it must start, the folder holding the lists it copies.
+expect_game_in_folder() {
+    local home=$work/home-$(basename "$1")
+    mkdir -p "$home"
+    launch "$1" "$home"
+    local window
+    window=$(window_of "$pid") || true
+    [ -n "$window" ] || fail "$1: no game window appeared"
+    local folder=$home/.local/share/viselitsa
+    [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$2")" ] \
+        || fail "$1: the window belongs to $(readlink "/proc/$pid/exe"), not the game $2"
+    [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] \
+        || fail "$1: the game runs in $(readlink "/proc/$pid/cwd"), not $folder"
+    for f in word1 word2 word3 word4 word5 word6 1 2; do
+        cmp -s "$3/$f.resurs" "$folder/$f.resurs" || fail "$1: $f.resurs not copied from $3"
+    done
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+
+expect_game_in_folder "$stage/usr/bin/viselitsa" "$stage/usr/libexec/viselitsa/viselitsa" \
+    "$stage/usr/share/viselitsa"
+expect_game_in_folder "$build_launcher" "$(dirname "$build_launcher")/viselitsa" "$source_data"
 
 # An uncreatable folder: the message goes to stderr and to a dialog; closing the dialog ends
 # the launcher with a failure status.
 : > "$work/plain-file"
-launch "$home" XDG_DATA_HOME="$work/plain-file"
+launch "$stage/usr/bin/viselitsa" "$work" XDG_DATA_HOME="$work/plain-file"
 window=$(window_of "$pid") || true
 [ -n "$window" ] || fail "no dialog appeared"
 [ "$(xdotool getwindowname "$window")" = "Виселица" ] \
