@@ -1,0 +1,122 @@
+// The viselitsa-words command: its exit status, what it prints, and what --fix leaves on disk.
+#include "TempDir.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    std::string output; // stdout and stderr
+};
+
+// Runs the command in the working directory (the test's TempDir).
+Outcome run(const std::string &arguments)
+{
+    std::string command = std::string(VISELITSA_WORDS) + " " + arguments + " 2>&1";
+    Outcome result;
+    FILE *pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    std::array<char, 4096> buffer;
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.output.append(buffer.data(), got);
+    int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+const char kClean[] = "\xCA\xCE\xD2\r\n\xCF\xC5\xD1\r\n"; // КОТ, ПЕС
+const char kLowerCase[] = "\xCA\xCE\xD2\r\n\xEA\xEE\xF2\r\n"; // КОТ, кот
+const char kUtf8[] = "кот\nЁжик\r\nБЕЛЫЙ МЕДВЕДЬ"; // saved by a modern editor
+
+TEST(CommandTest, ExitStatusTellsCleanFindingsAndErrors)
+{
+    struct Case
+    {
+        const char *arguments;
+        int status;
+        const char *output; // a part of what it prints
+    };
+    const Case cases[] = {
+        { "clean.resurs", 0, "" },
+        { "lower.resurs", 1, "lower.resurs:2: can never be completed" },
+        { "utf8.resurs", 1, "utf8.resurs: looks like UTF-8" },
+        { "clean.resurs lower.resurs", 1, "lower.resurs:2:" },
+        { "missing.resurs", 2, "missing.resurs: cannot read" },
+        { "lower.resurs missing.resurs", 2, "lower.resurs:2:" },
+        { "", 2, "no word file given" },
+        { "--frobnicate clean.resurs", 2, "unknown option --frobnicate" },
+        { "--help", 0, "Usage: viselitsa-words [--fix] FILE..." },
+        { "-- --help", 2, "--help: cannot read" },
+    };
+    testing_support::TempDir dir;
+    dir.write("clean.resurs", kClean);
+    dir.write("lower.resurs", kLowerCase);
+    dir.write("utf8.resurs", kUtf8);
+    for (const Case &c : cases) {
+        Outcome r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.output), std::string::npos) << c.arguments << "\n" << r.output;
+    }
+    Outcome clean = run("clean.resurs");
+    EXPECT_EQ(clean.output, "") << "a clean file prints nothing";
+}
+
+TEST(CommandTest, FixConvertsUtf8AndKeepsABackup)
+{
+    testing_support::TempDir dir;
+    dir.write("word2.resurs", kUtf8);
+    Outcome r = run("--fix word2.resurs");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("word2.resurs.bak"), std::string::npos) << r.output;
+    EXPECT_EQ(dir.read("word2.resurs"),
+        "\xCA\xCE\xD2\r\n"
+        "\xC5\xC6\xC8\xCA\r\n"
+        "\xC1\xC5\xCB\xDB\xC9 \xCC\xC5\xC4\xC2\xC5\xC4\xDC\r\n");
+    EXPECT_EQ(dir.read("word2.resurs.bak"), kUtf8);
+
+    // A second run finds nothing to change and keeps the first backup.
+    Outcome again = run("--fix word2.resurs");
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(dir.read("word2.resurs.bak"), kUtf8);
+}
+
+TEST(CommandTest, FixReportsWhatItCannotRepair)
+{
+    testing_support::TempDir dir;
+    // A hyphen survives the fix, so the check that follows reports it.
+    dir.write("word1.resurs", "нью-йорк\n");
+    Outcome r = run("--fix word1.resurs");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("word1.resurs:1: can never be completed: column 4 is a hyphen"),
+        std::string::npos)
+        << r.output;
+    EXPECT_EQ(dir.read("word1.resurs"), "\xCD\xDC\xDE-\xC9\xCE\xD0\xCA\r\n");
+
+    // A character that Windows-1251 lacks leaves the file untouched.
+    dir.write("word3.resurs", "КОТ\nСЛОН 🐘\n");
+    Outcome u = run("--fix word3.resurs");
+    EXPECT_EQ(u.status, 1) << u.output;
+    EXPECT_NE(u.output.find("word3.resurs:2: column 6: U+1F418"), std::string::npos) << u.output;
+    EXPECT_EQ(dir.read("word3.resurs"), "КОТ\nСЛОН 🐘\n");
+    EXPECT_FALSE(dir.exists("word3.resurs.bak"));
+}
+
+TEST(CommandTest, FixLeavesACleanFileAlone)
+{
+    testing_support::TempDir dir;
+    dir.write("word4.resurs", kClean);
+    Outcome r = run("--fix word4.resurs");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(dir.exists("word4.resurs.bak"));
+}
+
+} // namespace
