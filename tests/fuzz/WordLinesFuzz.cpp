@@ -17,7 +17,8 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 // The reader refills a buffer of this size; inputs with the top bit of their first byte set are
-// pushed to just before its edge, where a CR LF can be split between two reads.
+// pushed to just before its edge, where a CR LF can be split between two reads. The rest of the
+// first byte says how far before it.
 constexpr std::size_t kReaderBuffer = 16 * 1024;
 
 std::vector<std::string> modelLines(std::string_view s)
@@ -88,7 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(file.readLine().empty() && file.eof(), "a read past the end");
     file.close();
 
-    // The pick: n reads, opening the file again whenever its end is reached.
+    // The pick: n reads, opening the file again whenever its end is reached. Not on the pushed
+    // inputs: rereading their long first line hundreds of times would only slow the search.
+    if (data[0] & 0x80)
+        return 0;
     const unsigned n = data[size - 1] % 254 + 1;
     std::string word = "stale";
     file.reset();

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ and runs the unit and window tests there (window tests offscreen). Any report of
+# either sanitizer, leaks included, stops the test that made it and fails the run. Extra
+# arguments go to ctest (e.g. -R Reliability).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVISELITSA_WERROR=ON \
+    -DVISELITSA_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+    -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
+cmake --build build-asan
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Only leaks inside Qt's and fontconfig's own start-up are suppressed, by name, never ours.
+export LSAN_OPTIONS=suppressions=$root/tests/reliability/lsan.supp:print_suppressions=0
+
+# The installed-package and end-to-end tests drive the release build and X; they stay there.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^(packaging|e2e)[._]' "$@"
