@@ -7,3 +7,6 @@ scripts/build.sh
 jobs=$(nproc)
 # Window tests set QT_QPA_PLATFORM=offscreen themselves; the end-to-end tests run under Xvfb.
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The same unit and window tests under AddressSanitizer and UBSan, then the fuzzers (~60 s each).
+scripts/sanitize.sh
+scripts/fuzz.sh
