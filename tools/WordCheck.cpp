@@ -55,7 +55,7 @@ const char *byteKind(unsigned char c)
     if (c >= 0xE0)
         return "a lower-case letter";
     if (c == 0xA8 || c == 0xB8)
-        return "the letter Ё (write Е)";
+        return "the letter Ё, to be written Е";
     if (c >= '0' && c <= '9')
         return "a digit";
     if (c == '-')
