@@ -4,7 +4,7 @@ set(CPACK_PACKAGE_NAME viselitsa)
 set(CPACK_PACKAGE_VENDOR "Viselitsa developers")
 set(CPACK_PACKAGE_CONTACT "Viselitsa developers <viselitsa@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hangman-style word game with a Russian interface")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Guess the hidden word letter by letter before the figure on the gallows is complete. "
     "Six categories of words, a single game and an until-loss game, two score tables; "
     "the word lists are plain text files the player may edit and check with viselitsa-words.")
