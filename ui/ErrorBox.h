@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace ui {
+
+// The application's title: the program file's name without its directory, cut at its first
+// full stop, every character after the first in lower case ("viselitsa").
+QString applicationTitle(const QString &programFile);
+QString applicationTitle();
+
+// An error's message as the box shows it: a full stop appended when the message is not empty
+// and its last byte lies above '.' in value.
+std::string boxMessage(std::string message);
+
+// The default error box: modal, the stop icon, a single OK button, the application's title as
+// its caption.
+void showErrorBox(QWidget *parent, const std::string &message);
+
+// The one way into the window's handlers. An error that `handler` raises ends it where it was
+// raised and shows in the error box; then the event loop goes on. True when the handler ran to
+// its end.
+bool dispatch(QWidget *parent, const std::function<void()> &handler);
+
+} // namespace ui

@@ -1,0 +1,191 @@
+#include "LetterBox.h"
+
+#include "Cp1251.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace ui {
+
+namespace {
+
+constexpr std::uint8_t kBackspace = 0x08;
+constexpr std::uint8_t kReturn = 0x0D;
+constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::uint8_t kCtrlBackspace = 0x7F;
+
+bool isControl(std::uint8_t byte)
+{
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// Ctrl with a key gives the control code of the terminal tradition: Ctrl+A 0x01 ... Ctrl+Z
+// 0x1A, Ctrl+[ 0x1B ... Ctrl+_ 0x1F.
+std::optional<std::uint8_t> controlCode(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return static_cast<std::uint8_t>(key - Qt::Key_A + 1);
+    switch (key) {
+    case Qt::Key_BracketLeft:
+        return 0x1B;
+    case Qt::Key_Backslash:
+        return 0x1C;
+    case Qt::Key_BracketRight:
+        return 0x1D;
+    case Qt::Key_AsciiCircum:
+        return 0x1E;
+    case Qt::Key_Underscore:
+        return 0x1F;
+    case Qt::Key_Backspace:
+        return kCtrlBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 0x0A;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Keys that would put text into the box, or take back what the handler emptied, without
+// typing a character: they are closed.
+bool insertsBehindTheHandler(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Paste:
+    case Qt::Key_Undo:
+    case Qt::Key_Redo:
+        return true;
+    default:
+        return event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Undo)
+            || event.matches(QKeySequence::Redo);
+    }
+}
+
+} // namespace
+
+LetterBox::LetterBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+}
+
+std::optional<std::uint8_t> LetterBox::typedByte(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & (Qt::AltModifier | Qt::MetaModifier);
+    const int key = event.key();
+
+    if (ctrl && !alt)
+        return controlCode(key);
+    // With Alt a key belongs to the menu, not to the box.
+    if (alt)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_Backspace:
+        return kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kReturn;
+    case Qt::Key_Escape:
+        return kEscape;
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return std::nullopt;
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    const char32_t first = text.toUcs4().value(0);
+    if (first < 0x20 || first == 0x7F)
+        return std::nullopt;
+    return toByte(first);
+}
+
+bool LetterBox::offer(std::uint8_t &key)
+{
+    emit keyPress(key);
+    return key != 0;
+}
+
+void LetterBox::enter(std::uint8_t key)
+{
+    insert(fromByte(key));
+}
+
+void LetterBox::offerCharacters(const QString &text)
+{
+    for (char32_t c : text.toUcs4()) {
+        if (c < 0x20 || c == 0x7F)
+            continue;
+        std::uint8_t key = toByte(c);
+        if (offer(key))
+            enter(key);
+    }
+}
+
+void LetterBox::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<std::uint8_t> typed = typedByte(*event);
+    if (!typed) {
+        if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier) && !event->text().isEmpty())
+            event->ignore(); // Alt with a character: the menu's, never the box's text
+        else if (insertsBehindTheHandler(*event))
+            event->accept();
+        else
+            QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+
+    if (isControl(*typed)) {
+        std::uint8_t key = *typed;
+        if (!offer(key))
+            return;
+        // A control code handed back unchanged does what the key does in any line edit.
+        if (key == *typed)
+            QLineEdit::keyPressEvent(event);
+        else
+            enter(key);
+        return;
+    }
+
+    // Characters composed into one event (a dead key and its letter) are offered one by one.
+    offerCharacters(event->text());
+}
+
+void LetterBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    // The preedit text only shows what is being composed; the commit is typed text and goes
+    // through the handler character by character. Replacements of existing text are dropped.
+    QInputMethodEvent preedit(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&preedit);
+    offerCharacters(event->commitString());
+    event->accept();
+}
+
+void LetterBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept(); // X11 pastes the selection on the middle button
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void LetterBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+} // namespace ui

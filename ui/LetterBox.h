@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <cstdint>
+#include <optional>
+
+class QKeyEvent;
+
+namespace ui {
+
+// The letter box: every character typed into it is offered first, as one Windows-1251 byte,
+// to whoever listens to keyPress. On return 0 discards the character; any other value is what
+// the box takes. Nothing else may put text into the box: paste, drops, middle-click and the
+// input method's commits either go through keyPress too or are closed.
+class LetterBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit LetterBox(QWidget *parent = nullptr);
+
+    // The byte that a key event types, or nothing for a key that types no character (arrows,
+    // Home, End, Delete, Tab). With Ctrl a letter types its control code, as Ctrl+V gives 0x16.
+    static std::optional<std::uint8_t> typedByte(const QKeyEvent &event);
+
+signals:
+    // Emitted with a direct connection only: the listener changes the byte in place.
+    void keyPress(std::uint8_t &key);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // Offers one byte; true when the box is to take it.
+    bool offer(std::uint8_t &key);
+    void enter(std::uint8_t key);
+    void offerCharacters(const QString &text);
+};
+
+} // namespace ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace ui {
+
+// A memo that takes whole lines and keeps its last line in view.
+class LineMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit LineMemo(QWidget *parent = nullptr);
+
+    void addLine(const QString &line);
+    QStringList lines() const;
+};
+
+} // namespace ui

@@ -1,0 +1,39 @@
+#include "ScoreLines.h"
+
+#include "Cp1251.h"
+
+#include <utility>
+
+namespace ui {
+
+ScoreLines::ScoreLines(QObject *parent)
+    : QAbstractListModel(parent)
+{ }
+
+void ScoreLines::setLines(std::vector<std::string> lines)
+{
+    beginResetModel();
+    m_lines = std::move(lines);
+    endResetModel();
+}
+
+void ScoreLines::clear()
+{
+    setLines({});
+}
+
+int ScoreLines::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+}
+
+QVariant ScoreLines::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return toUnicode(m_lines[static_cast<std::size_t>(index.row())]);
+    return {};
+}
+
+} // namespace ui

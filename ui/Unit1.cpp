@@ -1,0 +1,261 @@
+#include "Unit1.h"
+
+#include "AutoSize.h"
+#include "Cp1251.h"
+#include "ErrorBox.h"
+#include "Fonts.h"
+#include "MenuAccelerators.h"
+#include "WindowTitle.h"
+
+#include "scores/Scores.h"
+
+#include <QMenuBar>
+
+#include <utility>
+
+TForm1 *Form1 = nullptr;
+game::GameState GameState;
+
+namespace {
+// Where the window stands on the screen: its outer top-left corner.
+constexpr QPoint kPosition(206, 87);
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setupUi(this);
+    // A fixed border with an empty title bar and no buttons in it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    ui::clearTitleBarText(this);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    ui::applyFormFonts(this);
+    // The menu bar keeps the system's menu font rather than the window's.
+    MainMenu1->setFont(QApplication::font(MainMenu1));
+    ui::assignAccelerators(MainMenu1);
+
+    m_autoSize = new ui::AutoSize(centralWidget(), [this](QSize size) { fitClient(size); });
+    m_autoSize->fit();
+    move(kPosition);
+    LE->setFocus();
+
+    bindEvents();
+}
+
+// Every event that the game handles, bound to its handler in this one place.
+void TForm1::bindEvents()
+{
+    using Click = void (TForm1::*)(QObject *);
+    const std::pair<QAction *, Click> clicks[] = {
+        { N2, &TForm1::N2Click },
+        { N4, &TForm1::N4Click },
+        { N6, &TForm1::N6Click },
+        { N7, &TForm1::N7Click },
+        { N10, &TForm1::N10Click },
+        { N12, &TForm1::N12Click },
+        { N8, &TForm1::N8Click },
+        { N9, &TForm1::N9Click },
+        { N22, &TForm1::N22Click },
+        { N23, &TForm1::N23Click },
+        { N25, &TForm1::N25Click },
+        { N26, &TForm1::N26Click },
+        { N28, &TForm1::N28Click },
+        { N110, &TForm1::N110Click },
+    };
+    for (auto [item, handler] : clicks) {
+        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
+            // Qt turns a check mark over before it reports the click; here the handlers alone
+            // set the marks, so the mark is put back as it was.
+            if (item->isCheckable())
+                item->setChecked(!checked);
+            ui::dispatch(this, [&] { (this->*handler)(item); });
+        });
+    }
+    connect(
+        E, &ui::LetterBox::keyPress, this,
+        [this](std::uint8_t &key) {
+            // A character whose handler failed is not entered.
+            if (!ui::dispatch(this, [&] { EKeyPress(E, key); }))
+                key = 0;
+        },
+        Qt::DirectConnection);
+    connect(LB, &ui::ScoreList::doubleClickedAnywhere, this,
+        [this] { ui::dispatch(this, [&] { LBClick(LB); }); });
+}
+
+void TForm1::fitClient(QSize clientSize)
+{
+    centralWidget()->setFixedSize(clientSize);
+    const int menuHeight = MainMenu1->hasHeightForWidth()
+        ? MainMenu1->heightForWidth(clientSize.width())
+        : MainMenu1->sizeHint().height();
+    setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+}
+
+game::Context TForm1::context()
+{
+    return { ::GameState, *this, m_random };
+}
+
+// Handlers
+
+void TForm1::EKeyPress(QObject *, std::uint8_t &Key)
+{
+    game::keyPress(context(), Key);
+}
+
+void TForm1::LBClick(QObject *)
+{
+    LB->clear();
+    LB->hide();
+}
+
+void TForm1::N4Click(QObject *)
+{
+    close();
+}
+
+void TForm1::N6Click(QObject *)
+{
+    N6->setChecked(!N6->isChecked());
+}
+void TForm1::N7Click(QObject *)
+{
+    N7->setChecked(!N7->isChecked());
+}
+void TForm1::N10Click(QObject *)
+{
+    N10->setChecked(!N10->isChecked());
+}
+void TForm1::N12Click(QObject *)
+{
+    N12->setChecked(!N12->isChecked());
+}
+void TForm1::N8Click(QObject *)
+{
+    N8->setChecked(!N8->isChecked());
+}
+void TForm1::N9Click(QObject *)
+{
+    N9->setChecked(!N9->isChecked());
+}
+
+void TForm1::N22Click(QObject *)
+{
+    N22->setChecked(true);
+    N23->setChecked(false);
+}
+
+void TForm1::N23Click(QObject *)
+{
+    N22->setChecked(false);
+    N23->setChecked(true);
+}
+
+void TForm1::N28Click(QObject *)
+{
+    scores::resetScoreFile(1);
+}
+void TForm1::N110Click(QObject *)
+{
+    scores::resetScoreFile(2);
+}
+
+void TForm1::N25Click(QObject *)
+{
+    LB->setLines(scores::loadScoreLines(scores::kSingleGameFile));
+    LB->show();
+}
+
+void TForm1::N26Click(QObject *)
+{
+    LB->setLines(scores::loadScoreLines(scores::kUntilLossFile));
+    LB->show();
+}
+
+void TForm1::N2Click(QObject *)
+{
+    game::newGame(context());
+}
+
+// Window operations
+
+void TForm1::setLabel(std::string_view text)
+{
+    L->setText(ui::toUnicode(text));
+}
+
+void TForm1::addMemoLine(std::string_view line)
+{
+    M->addLine(ui::toUnicode(line.substr(0, line.find('\0'))));
+}
+
+void TForm1::clearMemo()
+{
+    M->clear();
+}
+
+void TForm1::repaintShape()
+{
+    PB->clear();
+    S->repaint();
+}
+
+void TForm1::moveTo(int x, int y)
+{
+    PB->moveTo(x, y);
+}
+void TForm1::lineTo(int x, int y)
+{
+    PB->lineTo(x, y);
+}
+void TForm1::ellipse(int x1, int y1, int x2, int y2)
+{
+    PB->ellipse(x1, y1, x2, y2);
+}
+
+void TForm1::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    PB->arc(x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+std::string TForm1::editText()
+{
+    return ui::toWindows1251(E->text());
+}
+void TForm1::clearEdit()
+{
+    E->clear();
+}
+std::string TForm1::nameText()
+{
+    return ui::toWindows1251(LE->text());
+}
+void TForm1::hideScoreList()
+{
+    LB->hide();
+}
+
+bool TForm1::checked(game::Mark item)
+{
+    switch (item) {
+    case game::Mark::N6:
+        return N6->isChecked();
+    case game::Mark::N7:
+        return N7->isChecked();
+    case game::Mark::N10:
+        return N10->isChecked();
+    case game::Mark::N12:
+        return N12->isChecked();
+    case game::Mark::N8:
+        return N8->isChecked();
+    case game::Mark::N9:
+        return N9->isChecked();
+    case game::Mark::N22:
+        return N22->isChecked();
+    }
+    return false;
+}

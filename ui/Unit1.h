@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/GameState.h"
+#include "game/GameWindow.h"
+#include "game/Rules.h"
+#include "platform/Random.h"
+
+#include "ui_Unit1.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+
+namespace ui {
+class AutoSize;
+}
+
+// The main window. Its components come from the form (Unit1.ui) under their short names; its
+// handlers are the game's entry points, each entered through the one dispatch point that shows
+// the error box. The game rules see the window only as a game::GameWindow.
+class TForm1 : public QMainWindow, public game::GameWindow, public Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    void EKeyPress(QObject *Sender, std::uint8_t &Key);
+    void LBClick(QObject *Sender);
+    void N4Click(QObject *Sender);
+    void N6Click(QObject *Sender);
+    void N7Click(QObject *Sender);
+    void N10Click(QObject *Sender);
+    void N12Click(QObject *Sender);
+    void N8Click(QObject *Sender);
+    void N9Click(QObject *Sender);
+    void N22Click(QObject *Sender);
+    void N23Click(QObject *Sender);
+    void N28Click(QObject *Sender);
+    void N110Click(QObject *Sender);
+    void N25Click(QObject *Sender);
+    void N26Click(QObject *Sender);
+    void N2Click(QObject *Sender);
+
+    // The window operations of the game rules.
+    void setLabel(std::string_view text) override;
+    void addMemoLine(std::string_view line) override;
+    void clearMemo() override;
+    void repaintShape() override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+    std::string editText() override;
+    void clearEdit() override;
+    std::string nameText() override;
+    void hideScoreList() override;
+    bool checked(game::Mark item) override;
+
+private:
+    void bindEvents();
+    void fitClient(QSize clientSize);
+    game::Context context();
+
+    platform::ClockRandom m_random;
+    ui::AutoSize *m_autoSize = nullptr;
+};
+
+// The one main window and the game's state beside it.
+extern TForm1 *Form1;
+extern game::GameState GameState;
