@@ -2,6 +2,9 @@
 
 #include "Cp1251.h"
 
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -186,6 +189,20 @@ void LetterBox::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+// No menu with Paste, and nothing dropped in.
+void LetterBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+void LetterBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    event->ignore();
+}
+void LetterBox::dropEvent(QDropEvent *event)
+{
+    event->ignore();
 }
 
 } // namespace ui

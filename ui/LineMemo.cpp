@@ -12,8 +12,10 @@ LineMemo::LineMemo(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setUndoRedoEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    // A line of the memo's font only just fits its height; a wide margin would hide it.
-    document()->setDocumentMargin(2);
+    // A line of the memo's font only just fits its height. The padding lies outside the
+    // document, so the last line, scrolled to the top, sits where a first line would.
+    document()->setDocumentMargin(0);
+    setViewportMargins(2, 2, 2, 0);
 }
 
 void LineMemo::addLine(const QString &line)

@@ -41,17 +41,21 @@ PaintBox::PaintBox(QWidget *parent)
     : QWidget(parent)
 { }
 
-template<typename Draw> void PaintBox::draw(Draw &&stroke)
+QImage &PaintBox::image()
 {
     if (m_strokes.isNull()) {
         m_strokes = QImage(size(), QImage::Format_ARGB32_Premultiplied);
         m_strokes.fill(Qt::transparent);
     }
+    return m_strokes;
+}
+
+template<typename Draw> void PaintBox::draw(Draw &&stroke)
+{
     {
-        QPainter painter(&m_strokes);
+        QPainter painter(&image());
         painter.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap);
-        painter.setPen(pen);
+        painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(palette().color(QPalette::Window));
         stroke(painter);
     }
@@ -65,11 +69,31 @@ void PaintBox::moveTo(int x, int y)
 
 void PaintBox::lineTo(int x, int y)
 {
+    // Bresenham's line, its end point left out: the next line from there draws it. Qt's own
+    // lines either keep the end point or, with a flat cap, may drop the start instead.
+    QImage &canvas = image();
     const QPoint to(x, y);
-    // A flat cap leaves out the end point; a line to its own start draws nothing.
-    if (to != m_pen)
-        draw([&](QPainter &painter) { painter.drawLine(m_pen, to); });
+    QPoint p = m_pen;
+    const int dx = std::abs(to.x() - p.x());
+    const int dy = -std::abs(to.y() - p.y());
+    const int sx = p.x() < to.x() ? 1 : -1;
+    const int sy = p.y() < to.y() ? 1 : -1;
+    int err = dx + dy;
+    while (p != to) {
+        if (canvas.rect().contains(p))
+            canvas.setPixel(p, qRgb(0, 0, 0));
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            p.rx() += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            p.ry() += sy;
+        }
+    }
     m_pen = to;
+    update();
 }
 
 void PaintBox::ellipse(int x1, int y1, int x2, int y2)

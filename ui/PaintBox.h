@@ -34,6 +34,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QImage &image();
     template<typename Draw> void draw(Draw &&stroke);
 
     QImage m_strokes;
