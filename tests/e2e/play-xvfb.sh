@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real game in a game folder of its own under a private X server: a single game won by
+# typing its letters, an until-loss run lost by misses, the result lines appended to the score
+# files byte for byte, and the picture on the screen. Usage: play-xvfb.sh GAME PICTURE_PY
+set -euo pipefail
+game=$(realpath "$1")
+picture=$(realpath "$2")
+for tool in Xvfb setxkbmap xdotool import python3 iconv; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb= app=
+cleanup() {
+    # VISELITSA_E2E_SHOTS=DIR keeps the screenshots for a look.
+    if [ -n "${VISELITSA_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$VISELITSA_E2E_SHOTS"/ 2>/dev/null || true; fi
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display of our own: Xvfb picks a free number and writes it to the pipe.
+exec 3> >(cat > "$work/display")
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+# With both layouts loaded xdotool types Cyrillic by switching the group, not by remapping keys.
+setxkbmap -layout us,ru
+
+folder=$work/game
+mkdir "$folder"
+for k in 1 2 3 4 5 6; do printf 'КОТ\n' | iconv -f UTF-8 -t CP1251 >"$folder/word$k.resurs"; done
+printf 'Velmorin 40\r\n' >"$folder/1.resurs"
+printf 'Velmorin 4\r\n' >"$folder/2.resurs"
+
+cd "$folder"
+"$game" >"$work/game.log" 2>&1 &
+app=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
+[ -n "$window" ] || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+[ "$X,$Y" = "206,87" ] || fail "window at $X,$Y"
+[ "$WIDTH" = 257 ] || fail "window $WIDTH wide"
+[ -z "$(xdotool getwindowname "$window")" ] || fail "title '$(xdotool getwindowname "$window")'"
+
+pause() { sleep 0.3; }
+# Opens a menu of the menu bar by its place and works inside it with keys.
+menu() {
+    local x=$1
+    shift
+    xdotool mousemove $((X + x)) $((Y + 10)) click 1
+    pause
+    for key in "$@"; do xdotool key "$key"; pause; done
+}
+new_game() { menu 25 Down Return; }
+shot() {
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/shot.ppm"
+    cp "$work/shot.png" "$work/$1.png"
+}
+
+# A single game: Tab from the name into the letter box, then the word's letters.
+new_game
+xdotool key Tab
+pause
+shot start
+python3 "$picture" "$work/shot.ppm" gallows || fail "no gallows after a new game"
+# One miss first, so that the head shows and the score has a miss in it.
+xdotool type --delay 120 якот
+pause
+cmp -s "$folder/1.resurs" <(printf 'Velmorin 40\r\nNoname 188\r\n') \
+    || fail "1.resurs: $(od -c "$folder/1.resurs")"
+shot single
+python3 "$picture" "$work/shot.ppm" gallows head || fail "the picture after the single game"
+
+# The X selection pasted by the middle button must not reach the letter box: select the name,
+# then middle-click into the box, which holds the last letter.
+before=$(python3 "$picture" "$work/shot.ppm" letterbox-ink)
+xdotool mousemove $((X + 100)) $((Y + 200)) click --repeat 2 1
+pause
+xdotool mousemove $((X + 36)) $((Y + 140)) click 2
+pause
+shot middle
+after=$(python3 "$picture" "$work/shot.ppm" letterbox-ink)
+[ "$after" -le $((before + 20)) ] || fail "middle-click pasted into the letter box ($before -> $after)"
+
+# An until-loss run: one word completed, then ten misses.
+menu 75 Up Right Down Return # "Слова" > "тип игры" > "до проигрыша"
+new_game
+xdotool mousemove $((X + 36)) $((Y + 140)) click 1
+pause
+xdotool type --delay 120 котабвгдежзил
+pause
+cmp -s "$folder/2.resurs" <(printf 'Velmorin 4\r\nNoname 1\r\n') \
+    || fail "2.resurs: $(od -c "$folder/2.resurs")"
+cmp -s "$folder/1.resurs" <(printf 'Velmorin 40\r\nNoname 188\r\n') || fail "1.resurs changed"
+shot lost
+python3 "$picture" "$work/shot.ppm" gallows head || fail "the picture after the run"
+
+# The score list covers the window and widens it; a double click takes it away again, and the
+# picture is still there.
+menu 125 Down Return # "Счет" > "Одинарная игра"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 545 ] || fail "window $WIDTH wide with the score list"
+xdotool mousemove $((X + 200)) $((Y + 150)) click --repeat 2 1
+pause
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 257 ] || fail "window $WIDTH wide after the score list"
+shot after-list
+python3 "$picture" "$work/shot.ppm" gallows head || fail "the picture after the score list"
+
+# "Выход" ends the program.
+menu 25 Up Return
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then fail "still running after Exit"; fi
+wait "$app" || fail "exit status $?"
+app=
+echo "PASS"
