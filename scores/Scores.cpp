@@ -3,6 +3,7 @@
 #include "platform/Error.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string.h>
@@ -53,18 +54,21 @@ std::vector<std::string> splitScoreLines(std::string_view content)
     if (auto nul = content.find('\0'); nul != std::string_view::npos)
         content = content.substr(0, nul);
     std::vector<std::string> lines;
-    std::size_t pos = 0;
-    const std::size_t size = content.size();
-    while (pos < size) {
-        std::size_t end = content.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos)
-            end = size;
-        lines.emplace_back(content.substr(pos, end - pos));
-        pos = end;
-        if (pos < size && content[pos] == '\r')
-            ++pos;
-        if (pos < size && content[pos] == '\n')
-            ++pos;
+    // Room for one item per LF, so that a file of a million lines is split without regrowing.
+    lines.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    const char *p = content.data();
+    const char *const end = p + content.size();
+    while (p != end) {
+        // A plain scan: find_first_of would look each byte up in the set of line ends.
+        const char *stop = p;
+        while (stop != end && *stop != '\r' && *stop != '\n')
+            ++stop;
+        lines.emplace_back(p, stop);
+        p = stop;
+        if (p != end && *p == '\r')
+            ++p;
+        if (p != end && *p == '\n')
+            ++p;
     }
     return lines;
 }
