@@ -92,7 +92,9 @@ void TForm1::fitClient(QSize clientSize)
     const int menuHeight = MainMenu1->hasHeightForWidth()
         ? MainMenu1->heightForWidth(clientSize.width())
         : MainMenu1->sizeHint().height();
-    setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+    const QSize outer(clientSize.width(), clientSize.height() + menuHeight);
+    if (minimumSize() != outer || maximumSize() != outer)
+        setFixedSize(outer);
 }
 
 game::Context TForm1::context()

@@ -5,7 +5,7 @@
 set -euo pipefail
 game=$(realpath "$1")
 picture=$(realpath "$2")
-for tool in Xvfb setxkbmap xdotool import python3 iconv; do
+for tool in Xvfb setxkbmap xdotool xprop import convert python3 iconv; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)"; exit 1; }
 done
 
@@ -47,6 +47,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 [ "$X,$Y" = "206,87" ] || fail "window at $X,$Y"
 [ "$WIDTH" = 257 ] || fail "window $WIDTH wide"
 [ -z "$(xdotool getwindowname "$window")" ] || fail "title '$(xdotool getwindowname "$window")'"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "no 64 x 64 icon"
 
 pause() { sleep 0.3; }
 # Opens a menu of the menu bar by its place and works inside it with keys.

@@ -1,0 +1,58 @@
+#include "FormFixture.h"
+
+#include "WindowFixture.h"
+
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace ui_test {
+
+bool FormFixture::setUp()
+{
+    m_dir = std::make_unique<testing_support::TempDir>();
+    GameState = game::GameState {};
+    game::startUp(GameState);
+    m_form = new TForm1;
+    Form1 = m_form;
+    m_form->show();
+    if (!QTest::qWaitForWindowExposed(m_form))
+        return false;
+    m_form->activateWindow();
+    return QTest::qWaitForWindowActive(m_form);
+}
+
+void FormFixture::tearDown()
+{
+    delete m_form;
+    m_form = Form1 = nullptr;
+    game::shutDown(GameState);
+    m_dir.reset();
+}
+
+void FormFixture::writeWords(const QString &word) const
+{
+    for (int k = 1; k <= 6; ++k)
+        m_dir->write("word" + std::to_string(k) + ".resurs", bytes(word) + "\r\n");
+}
+
+void FormFixture::writeScores() const
+{
+    m_dir->write("1.resurs", kSingleReset);
+    m_dir->write("2.resurs", kUntilLossReset);
+}
+
+bool FormFixture::focusLetterBox() const
+{
+    // The hidden list is passed over, so the letter box comes next after the name box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == m_form->E;
+}
+
+QImage FormFixture::picture() const
+{
+    return m_form->centralWidget()->grab(m_form->S->geometry()).toImage();
+}
+
+} // namespace ui_test

@@ -1,0 +1,330 @@
+// Games played in the real window with key events into the letter box: the result lines, the
+// error box and the play after it, the score list, and the picture.
+#include "FormFixture.h"
+#include "WindowFixture.h"
+
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <fstream>
+
+using namespace ui_test;
+
+class PlayTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_fx.setUp()); }
+    void cleanup() { m_fx.tearDown(); }
+
+    void keysBeforeTheFirstGameAreSwallowed();
+    void singleGameWonWithKeys();
+    void untilLossRunLostByMisses();
+    void missingWordFileShowsTheErrorAndPlayGoesOn();
+    void missingScoreFileAtTheEndOfAGame();
+    void missingScoreFileToShow();
+    void scoreListShowsLinesAndClosesOnDoubleClick();
+    void gameGoesOnUnderTheScoreList();
+    void pictureShowsGallowsAndFigure();
+    void pictureSurvivesTheScoreList();
+    void millionLineScoreFileShowsInAboutASecond();
+
+private:
+    TForm1 *form() const { return m_fx.form(); }
+    const testing_support::TempDir &dir() const { return m_fx.dir(); }
+
+    FormFixture m_fx;
+};
+
+void PlayTest::keysBeforeTheFirstGameAreSwallowed()
+{
+    QVERIFY(m_fx.focusLetterBox());
+    typeText(form()->E, "кK1");
+    QCOMPARE(form()->E->text(), QString());
+    QCOMPARE(form()->L->text(), QString());
+}
+
+void PlayTest::singleGameWonWithKeys()
+{
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    QCOMPARE(form()->L->text(), QString("***"));
+    QCOMPARE(QApplication::focusWidget(), form()->E); // a new game leaves the focus alone
+
+    typeKey(form()->E, u'к');
+    QCOMPARE(form()->E->text(), QString("К"));
+    QCOMPARE(form()->L->text(), QString("К**"));
+    typeKey(form()->E, u'1'); // not a letter: swallowed, the box emptied
+    QCOMPARE(form()->E->text(), QString());
+    typeKey(form()->E, u'я'); // a miss
+    QCOMPARE(form()->E->text(), QString("Я"));
+    QCOMPARE(form()->M->lines().last(), QString("Я"));
+    typeKey(form()->E, u'О');
+    typeKey(form()->E, u'т');
+    QCOMPARE(form()->L->text(), QString("КОТ"));
+    QCOMPARE(form()->E->text(), QString("Т"));
+    QVERIFY(!GameState.InGame);
+    // 3 letters, 5 x (30 - 3) for the length, 10 x (6 - 1) for the misses.
+    QCOMPARE(dir().read("1.resurs"), kSingleReset + "Noname 188\r\n");
+    QCOMPARE(dir().read("2.resurs"), kUntilLossReset);
+
+    typeKey(form()->E, u'а'); // after the end every key is swallowed and the box kept
+    QCOMPARE(form()->E->text(), QString("Т"));
+}
+
+void PlayTest::untilLossRunLostByMisses()
+{
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    form()->LE->setText("Игрок Один");
+    form()->N23->trigger();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+
+    typeText(form()->E, "кот"); // one word complete: the next one comes
+    QCOMPARE(form()->L->text(), QString("***"));
+    QVERIFY(GameState.InGame);
+    QCOMPARE(GameState.Score, std::uint8_t(1));
+
+    const QString misses = "абвгдежзил";
+    for (qsizetype i = 0; i < misses.size(); ++i) {
+        typeKey(form()->E, misses[i]);
+        QCOMPARE(form()->E->text(), misses[i].toUpper());
+        QCOMPARE(form()->M->lines().last(), misses.left(i + 1).toUpper());
+    }
+    QVERIFY(!GameState.InGame);
+    QCOMPARE(form()->L->text(), QString("КОТ"));
+    QCOMPARE(dir().read("2.resurs"), kUntilLossReset + bytes("Игрок Один 1") + "\r\n");
+    QCOMPARE(dir().read("1.resurs"), kSingleReset);
+
+    // The whole figure stands, down to the mouth of the tenth miss.
+    const QImage image = m_fx.picture();
+    QVERIFY(isBlack(image, 40, 30)); // head
+    QVERIFY(isBlack(image, 50, 60)); // body
+    // The mouth: the lower half of the circle in the box (45,25)-(55,35), nothing of its upper
+    // half.
+    auto blackIn = [&](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (isBlack(image, x, y))
+                    return true;
+        return false;
+    };
+    QVERIFY(blackIn(QRect(47, 32, 6, 3)));
+    QVERIFY(!blackIn(QRect(48, 25, 2, 1))); // between the nose and the left eye
+}
+
+void PlayTest::missingWordFileShowsTheErrorAndPlayGoesOn()
+{
+    m_fx.writeScores();
+    {
+        BoxCatcher catcher;
+        form()->N2->trigger();
+        const SeenBox &box = catcher.box();
+        QVERIFY(box.seen);
+        QCOMPARE(box.title, QString("ui_play_test"));
+        QCOMPARE(box.text, QString("File not found."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QStringList({ "OK" }));
+    }
+    QCOMPARE(form()->L->text(), QString());
+    QVERIFY(!GameState.InGame);
+    QVERIFY(form()->isVisible());
+
+    m_fx.writeWords("КОТ");
+    form()->N2->trigger();
+    QCOMPARE(form()->L->text(), QString("***"));
+    QVERIFY(GameState.InGame);
+}
+
+void PlayTest::missingScoreFileAtTheEndOfAGame()
+{
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    {
+        BoxCatcher catcher;
+        typeKey(form()->E, u'т');
+        QVERIFY(catcher.box().seen);
+        QCOMPARE(catcher.box().text, QString("File not found."));
+        QCOMPARE(catcher.box().icon, QMessageBox::Critical);
+    }
+    QVERIFY(!dir().exists("1.resurs"));
+    // The failing key press went no further: the label and the box are as before it.
+    QCOMPARE(form()->L->text(), QString("КО*"));
+    QCOMPARE(form()->E->text(), QString("О"));
+    QVERIFY(!GameState.InGame);
+
+    m_fx.writeScores();
+    form()->N2->trigger();
+    typeText(form()->E, "кот");
+    QCOMPARE(dir().read("1.resurs"), kSingleReset + "Noname 198\r\n");
+}
+
+void PlayTest::missingScoreFileToShow()
+{
+    dir().write("2.resurs", kUntilLossReset);
+    form()->N26->trigger();
+    QVERIFY(form()->LB->isVisible());
+    {
+        BoxCatcher catcher;
+        form()->N25->trigger();
+        const SeenBox &box = catcher.box();
+        QVERIFY(box.seen);
+        const QString prefix = "Cannot open file \"" + QString::fromStdString(dir().path().string())
+            + "/1.resurs\". ";
+        QVERIFY2(box.text.startsWith(prefix), qPrintable(box.text));
+        QVERIFY(box.text.size() > prefix.size() + 1);
+        QVERIFY(box.text.endsWith('.'));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons.size(), 1);
+    }
+    // The list goes on showing the other file.
+    QVERIFY(form()->LB->isVisible());
+    QCOMPARE(form()->LB->lines(), std::vector<std::string>({ "Velmorin 4" }));
+}
+
+void PlayTest::scoreListShowsLinesAndClosesOnDoubleClick()
+{
+    dir().write("1.resurs", kSingleReset + bytes("Игрок 5") + "\r\n\r\nLast");
+    form()->N25->trigger();
+    QAbstractItemModel *model = form()->LB->model();
+    QCOMPARE(model->rowCount(), 4);
+    const QStringList expected = { "Velmorin 40", "Игрок 5", "", "Last" };
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(model->index(row, 0).data().toString(), expected[row]);
+    QCOMPARE(form()->LB->sizeHintForRow(0), 16);
+    QCOMPARE(form()->LB->visualRect(model->index(1, 0)).top(), 16);
+
+    // The list takes the focus at the click; hidden, it leaves it to no other control.
+    QTest::mouseClick(form()->LB->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    QCOMPARE(QApplication::focusWidget(), form()->LB);
+    QTest::mouseDClick(form()->LB->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
+    QVERIFY(form()->LB->isHidden());
+    QCOMPARE(model->rowCount(), 0);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    // Resetting while the list is away; shown again, it holds the new content.
+    form()->N28->trigger();
+    QCOMPARE(dir().read("1.resurs"), kSingleReset);
+    dir().write("2.resurs", "x");
+    form()->N110->trigger();
+    QCOMPARE(dir().read("2.resurs"), kUntilLossReset);
+    form()->N25->trigger();
+    QCOMPARE(model->rowCount(), 1);
+}
+
+void PlayTest::gameGoesOnUnderTheScoreList()
+{
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    form()->N25->trigger();
+    QVERIFY(form()->LB->isVisible());
+    // The letter box keeps the focus under the list, and guesses still reach the game.
+    QCOMPARE(QApplication::focusWidget(), form()->E);
+    typeKey(form()->E, u'к');
+    QCOMPARE(form()->L->text(), QString("К**"));
+
+    // A new game hides the list without emptying it.
+    form()->N2->trigger();
+    QVERIFY(form()->LB->isHidden());
+    QCOMPARE(form()->LB->lines(), std::vector<std::string>({ "Velmorin 40" }));
+    QCOMPARE(form()->centralWidget()->size(), QSize(257, 225));
+}
+
+void PlayTest::pictureShowsGallowsAndFigure()
+{
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+
+    QImage image = m_fx.picture();
+    const QPoint gallows[] = { { 80, 100 }, { 109, 100 }, { 95, 99 }, { 95, 50 }, { 95, 10 },
+        { 70, 10 }, { 50, 11 }, { 50, 19 } };
+    for (QPoint p : gallows)
+        QVERIFY2(isBlack(image, p.x(), p.y()), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+    QVERIFY(isWhite(image, 111, 100)); // past the end of the base
+    QVERIFY(isWhite(image, 45, 30)); // no head yet
+
+    typeText(form()->E, "аб");
+    image = m_fx.picture();
+    QVERIFY(isBlack(image, 40, 30)); // the head's left edge
+    QVERIFY(isBlack(image, 59, 30)); // and its right one, inside its box
+    QVERIFY(isWhite(image, 61, 30));
+    QCOMPARE(image.pixel(50, 30), form()->palette().color(QPalette::Button).rgb()); // filled
+    QVERIFY(isBlack(image, 50, 55)); // the body
+    QVERIFY(isWhite(image, 42, 90)); // no leg yet
+
+    // A new game takes the figure away and draws the gallows again.
+    form()->N2->trigger();
+    image = m_fx.picture();
+    QVERIFY(isWhite(image, 40, 30));
+    QVERIFY(isWhite(image, 50, 55));
+    QVERIFY(isBlack(image, 95, 50));
+}
+
+void PlayTest::pictureSurvivesTheScoreList()
+{
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "аб");
+
+    form()->N25->trigger();
+    QVERIFY(form()->LB->isVisible());
+    QVERIFY(!isBlack(form()->centralWidget()->grab(form()->S->geometry()).toImage(), 95, 50));
+    form()->LBClick(form()->LB);
+    QVERIFY(form()->LB->isHidden());
+    QApplication::processEvents();
+    form()->repaint();
+
+    const QImage image = m_fx.picture();
+    QVERIFY(isBlack(image, 95, 50)); // gallows
+    QVERIFY(isBlack(image, 40, 30)); // head
+    QVERIFY(isBlack(image, 50, 55)); // body
+
+    // A later miss adds to what stands.
+    typeKey(form()->E, u'в');
+    QVERIFY(isBlack(m_fx.picture(), 45, 85)); // the first leg
+    QVERIFY(isBlack(m_fx.picture(), 40, 30));
+}
+
+void PlayTest::millionLineScoreFileShowsInAboutASecond()
+{
+    {
+        std::ofstream out(dir().path() / "1.resurs", std::ios::binary);
+        const std::string line = bytes("Игрок ") + "123\r\n";
+        for (int i = 0; i < 1'000'000; ++i)
+            out << line;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    form()->N25->trigger();
+    form()->repaint();
+    QApplication::processEvents();
+    const qint64 elapsed = timer.elapsed();
+    qInfo("a million lines shown in %lld ms", elapsed);
+    QCOMPARE(form()->LB->model()->rowCount(), 1'000'000);
+    QCOMPARE(form()->LB->model()->index(999'999, 0).data().toString(), QString("Игрок 123"));
+    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+
+    // Scrolling to the end must not lay out every row on the way.
+    timer.restart();
+    form()->LB->scrollToBottom();
+    form()->repaint();
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+}
+
+QTEST_MAIN(PlayTest)
+#include "PlayTest.moc"
