@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// Windows-1251, the encoding of every word and score file, against Unicode. The window converts
+// through these at its edge; the word-file checker converts players' UTF-8 lists with them.
+namespace platform {
+
+char16_t cp1251ToUnicode(std::uint8_t byte);
+
+// The byte for a character, or -1 when Windows-1251 has none.
+int unicodeToCp1251(char32_t character);
+
+} // namespace platform
