@@ -5,7 +5,6 @@
 # arguments go to ctest (e.g. -R Reliability).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVISELITSA_WERROR=ON \
@@ -16,8 +15,8 @@ cmake --build build-asan
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Only leaks inside Qt's and fontconfig's own start-up are suppressed, by name, never ours.
-export LSAN_OPTIONS=suppressions=$root/tests/reliability/lsan.supp:print_suppressions=0
+# Leaks are reported too (detect_leaks), with nothing suppressed: Qt's offscreen start-up and
+# shutdown leave none behind on Debian 12.
 
 # The installed-package and end-to-end tests drive the release build and X; they stay there.
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^(packaging|e2e)[._]' "$@"
