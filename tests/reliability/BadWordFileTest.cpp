@@ -48,8 +48,11 @@ void file(const TempDir &dir, const std::string &content)
 void linesWithSparseTail(const TempDir &dir)
 {
     std::string text;
-    for (int i = 1; i <= 300; ++i)
-        text += "L" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 300; ++i) {
+        text += 'L';
+        text += std::to_string(i);
+        text += "\r\n";
+    }
     file(dir, text);
     fs::resize_file(dir.path() / kWordFile, text.size() + (std::uintmax_t(1) << 30));
 }
