@@ -20,9 +20,13 @@ constexpr int kLinesEach = 1000;
 // Lines of different lengths, some longer than a pipe's atomic write, all told apart.
 std::string nameOf(int process, int line)
 {
-    return "P" + std::to_string(process) + "-" + std::to_string(line) + "-"
-        + std::string(
-            static_cast<std::size_t>(line * 37 % 5000), static_cast<char>(0xC0 + process));
+    std::string name = "P";
+    name += std::to_string(process);
+    name += '-';
+    name += std::to_string(line);
+    name += '-';
+    name.append(static_cast<std::size_t>(line * 37 % 5000), static_cast<char>(0xC0 + process));
+    return name;
 }
 
 [[noreturn]] void appendAll(int process, int startFd)
