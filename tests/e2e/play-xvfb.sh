@@ -47,6 +47,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 [ "$X,$Y" = "206,87" ] || fail "window at $X,$Y"
 [ "$WIDTH" = 257 ] || fail "window $WIDTH wide"
 [ -z "$(xdotool getwindowname "$window")" ] || fail "title '$(xdotool getwindowname "$window")'"
+# The icon property may follow the first map by a moment on a busy machine.
+for _ in $(seq 50); do
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' && break
+    sleep 0.1
+done
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "no 64 x 64 icon"
 
 pause() { sleep 0.3; }

@@ -72,7 +72,9 @@ TEST(WordLinesTest, ReadsTheSameLinesAsTheGame)
 
 TEST(WordLinesTest, CountsTheLinesBehindACtrlZAndMarksCutWords)
 {
-    wordtools::WordLines file = wordtools::readWordLines(withCtrlZ("AB^C\r\nD\r\n^\r\nE\rF"));
+    // The lines view these bytes, so they must outlive the result.
+    const std::string bytes = withCtrlZ("AB^C\r\nD\r\n^\r\nE\rF");
+    wordtools::WordLines file = wordtools::readWordLines(bytes);
     ASSERT_EQ(file.lines.size(), 2u);
     EXPECT_EQ(file.lines[0].word, "AB");
     EXPECT_TRUE(file.lines[0].cutByCtrlZ);
