@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -36,16 +37,41 @@ TextFile::~TextFile()
         ::close(m_fd);
 }
 
+int openFile(const std::string &name, int flags)
+{
+    // Never wait in open(): a pipe without a partner would hold the game forever.
+    int fd;
+    do {
+        fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -errno;
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return -err;
+    }
+    // Reading a pipe or a device (say /dev/zero) could block or never end; only files and
+    // folders (whose read fails at once) are read. Writes may go to devices such as /dev/full.
+    const bool reading = (flags & O_ACCMODE) == O_RDONLY;
+    if (reading && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return -EACCES;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 void TextFile::open(int flags)
 {
     if (m_fd >= 0)
         close();
-    int fd;
-    do {
-        fd = ::open(m_name.c_str(), flags | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
+    int fd = openFile(m_name, flags);
     if (fd < 0)
-        throw ioErrorFromErrno(errno);
+        throw ioErrorFromErrno(-fd);
     m_fd = fd;
     m_pos = m_len = 0;
     m_ended = false;

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Opens a file with the game's rules for special files (see TextFile). Returns the descriptor,
+// or -errno.
+int openFile(const std::string &name, int flags);
+
 // A text file with input/output checking: every operation that fails throws IoError with the
 // code of the failure. Lines end at LF, CR LF or a lone CR. A Ctrl-Z at the start of a line
 // ends the file; one inside a line ends that line's text and the rest of the line is skipped.

@@ -78,9 +78,9 @@ namespace {
 // The whole file in one buffer; any failure is the file-open error for the list.
 std::string readWhole(const std::string &fileName)
 {
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = platform::openFile(fileName, O_RDONLY);
     if (fd < 0)
-        throw platform::fileOpenError(fileName, errno);
+        throw platform::fileOpenError(fileName, -fd);
     std::string content;
     struct stat st
     {

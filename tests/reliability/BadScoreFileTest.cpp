@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -36,6 +37,9 @@ const ScoreFileCase kBadScoreFiles[] = {
     { "a folder", [](auto &d) { fs::create_directory(d.path() / kSingle); }, "I/O error 21" },
     { "a symlink to a full disk", [](auto &d) { symlinkTo(d, "/dev/full"); }, "Disk full" },
     { "a dangling symlink", [](auto &d) { symlinkTo(d, d.path() / "gone"); }, "File not found" },
+    // A pipe with no reader must not hold the game in open(): ENXIO at once.
+    { "a named pipe", [](auto &d) { ASSERT_EQ(::mkfifo((d.path() / kSingle).c_str(), 0644), 0); },
+        "I/O error 6" },
 };
 
 class BadScoreFileTest : public gametest::GameTest
@@ -154,6 +158,12 @@ TEST_F(BadScoreFileTest, TheListReportsWhatCannotBeShown)
         { "a folder", [](auto &d) { fs::create_directory(d.path() / kSingle); }, "Is a directory" },
         { "a dangling symlink", [](auto &d) { symlinkTo(d, d.path() / "gone"); },
             "No such file or directory" },
+        // Reading either would block or never end.
+        { "a named pipe",
+            [](auto &d) { ASSERT_EQ(::mkfifo((d.path() / kSingle).c_str(), 0644), 0); },
+            "Permission denied" },
+        { "a symlink to /dev/zero", [](auto &d) { symlinkTo(d, "/dev/zero"); },
+            "Permission denied" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,6 +121,13 @@ TEST_F(BadWordFileTest, EveryFileKindGivesAWordOrTheRightError)
             [](auto &d) { fs::create_symlink(d.path() / "gone", d.path() / kWordFile); }, 1,
             std::nullopt, "File not found" },
         { "missing", [](auto &) {}, 1, std::nullopt, "File not found" },
+        // Neither may hold the game: a pipe nobody writes to, a device that never ends.
+        { "a named pipe",
+            [](auto &d) { ASSERT_EQ(::mkfifo((d.path() / kWordFile).c_str(), 0644), 0); }, 1,
+            std::nullopt, "File access denied" },
+        { "a symlink to /dev/zero",
+            [](auto &d) { fs::create_symlink("/dev/zero", d.path() / kWordFile); }, 1, std::nullopt,
+            "File access denied" },
     };
 
     for (const WordFileCase &c : cases) {
