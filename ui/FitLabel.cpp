@@ -28,8 +28,21 @@ void FitLabel::changeEvent(QEvent *event)
         fit();
 }
 
+bool FitLabel::event(QEvent *event)
+{
+    const bool handled = QLabel::event(event);
+    if (event->type() == QEvent::Polish)
+        fit();
+    return handled;
+}
+
 void FitLabel::fit()
 {
+    // Until it is polished, just before it is first shown, the label's font may still change
+    // (the form's fonts are put in place after it is built): measuring it would load fonts
+    // that are never drawn.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
 }

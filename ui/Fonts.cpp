@@ -32,10 +32,12 @@ QString formFontFamily()
 void applyFormFonts(QWidget *root)
 {
     const QString family = formFontFamily();
-    // The window first: its font is the one that the children without a font of their own take.
-    applyFont(root, family);
+    // The controls with a font of their own first, the window last: the window's font then
+    // reaches them with nothing left to change, and no control is laid out in a mixture of its
+    // font and the window's that is never shown.
     for (QWidget *widget : root->findChildren<QWidget *>())
         applyFont(widget, family);
+    applyFont(root, family);
 }
 
 } // namespace ui

@@ -14,6 +14,13 @@ public:
 
     void addLine(const QString &line);
     QStringList lines() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    bool m_fontPending = false;
 };
 
 } // namespace ui
