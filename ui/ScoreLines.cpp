@@ -4,6 +4,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace ui {
 
 ScoreLines::ScoreLines(QObject *parent)
@@ -20,6 +24,11 @@ void ScoreLines::setLines(std::vector<std::string> lines)
 void ScoreLines::clear()
 {
     setLines({});
+#if defined(__GLIBC__)
+    // A large file's lines and its read buffer end up in heap pages that the allocator keeps
+    // for reuse once freed; emptying the list is when they go back to the system.
+    ::malloc_trim(0);
+#endif
 }
 
 int ScoreLines::rowCount(const QModelIndex &parent) const
