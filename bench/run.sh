@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+mkdir -p "$build"
+build=$(cd "$build" && pwd) # the programs are started from another folder
 
 # What the game needs, then the benchmarks' own extras (Google Benchmark, Xvfb, Xlib headers).
 scripts/deps.sh run

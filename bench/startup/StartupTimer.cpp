@@ -110,6 +110,8 @@ bool waitForMap(Display *display, pid_t pid, Clock::time_point &mappedAt)
 {
     const auto deadline = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < deadline) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid)
+            return false; // it ended without a window
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
@@ -143,7 +145,7 @@ void runOnce(Display *display, const Options &o, Program &program)
     Clock::time_point mapped;
     if (!waitForMap(display, pid, mapped)) {
         ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+        ::waitpid(pid, nullptr, WNOHANG);
         fail(program.path + " mapped no window");
     }
     program.startup.push_back(std::chrono::duration<double>(mapped - start).count());
