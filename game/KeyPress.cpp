@@ -41,7 +41,10 @@ void miss(Context ctx, std::uint8_t key)
     GameState &s = ctx.state;
     if (std::find(s.WrongLetters.begin(), s.WrongLetters.end(), key) != s.WrongLetters.end())
         return;
-    ++s.Misses;
+    // Only a loss whose line could not be written takes the count this far; stopping at 255
+    // keeps that game lost instead of wrapping back into a running one.
+    if (s.Misses < 255)
+        ++s.Misses;
     // Ten slots only: an eleventh wrong letter for one word still counts but is not kept.
     if (s.NextWrongSlot >= 1 && s.NextWrongSlot <= s.WrongLetters.size()) {
         s.WrongLetters[s.NextWrongSlot - 1] = key;

@@ -130,6 +130,30 @@ TEST_F(FailureTest, EleventhWrongLetterOfAWordIsCountedButNotStored)
     EXPECT_EQ(dir.read("2.resurs"), "Noname 0\r\n");
 }
 
+// A lost game whose line keeps failing stays lost however many misses follow: a wrong letter
+// beyond the ten slots counts every time it is typed, and the count must not wrap back into a
+// running game that stops retrying its line and draws the figure again from the head.
+TEST_F(FailureTest, UnrecordedLossStaysLostPastTwoHundredFiftyFiveMisses)
+{
+    writeWords("КОТ\n");
+    startGame();
+    type("АБВГД");
+    for (char key : cp("ЕЖЗИЙ"))
+        pressFailing(static_cast<std::uint8_t>(key));
+    ASSERT_EQ(state.NextWrongSlot, 11);
+
+    window.calls.clear();
+    for (int i = 0; i < 300; ++i)
+        ASSERT_THROW(press(cp("Л")[0]), platform::IoError) << "after " << i << " more misses";
+    EXPECT_TRUE(state.InGame);
+    EXPECT_TRUE(window.strokes().empty());
+
+    dir.write("1.resurs", "");
+    EXPECT_EQ(press('1'), 0);
+    EXPECT_FALSE(state.InGame);
+    EXPECT_EQ(dir.read("1.resurs"), "Noname 0\r\n");
+}
+
 // The word test runs even after the loss test ended the game: a run lost while its next word
 // is missing writes its loss line, ends, and still tries the pick again.
 TEST_F(FailureTest, UntilLossRunLostWhileItsNextWordIsMissing)
