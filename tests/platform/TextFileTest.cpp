@@ -71,8 +71,9 @@ TEST(TextFileTest, SplitsLinesByTheWordFileRules)
 TEST(TextFileTest, ReadsLongLinesWholeAcrossBufferRefills)
 {
     testing_support::TempDir dir;
-    std::string longLine(100000, '\xC0');
-    // A CR LF that straddles the buffer's edge is still one line end.
+    // Six buffers' worth with its LF, so that the next line starts a buffer and its CR is that
+    // buffer's last byte: a CR LF that straddles the edge is still one line end.
+    std::string longLine(6 * 16 * 1024 - 1, '\xC0');
     std::string edge(16 * 1024 - 1, 'A');
     dir.write("w", longLine + "\n" + edge + "\r\nB");
     EXPECT_EQ(readAll("w"), (std::vector<std::string> { longLine, edge, "B" }));
