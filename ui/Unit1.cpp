@@ -9,7 +9,7 @@
 
 #include "scores/Scores.h"
 
-#include <QMenuBar>
+#include "ui_Unit1.h"
 
 #include <utility>
 
@@ -24,7 +24,38 @@ constexpr QPoint kPosition(206, 87);
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
-    setupUi(this);
+    Ui::TForm1 form;
+    form.setupUi(this);
+    MainMenu1 = form.MainMenu1;
+    E = form.E;
+    L = form.L;
+    S = form.S;
+    N1 = form.N1;
+    N2 = form.N2;
+    N3 = form.N3;
+    N4 = form.N4;
+    N5 = form.N5;
+    N6 = form.N6;
+    N7 = form.N7;
+    N10 = form.N10;
+    N12 = form.N12;
+    N8 = form.N8;
+    N9 = form.N9;
+    N20 = form.N20;
+    N22 = form.N22;
+    N23 = form.N23;
+    N24 = form.N24;
+    N25 = form.N25;
+    N26 = form.N26;
+    PB = form.PB;
+    M = form.M;
+    N27 = form.N27;
+    N28 = form.N28;
+    N110 = form.N110;
+    LE = form.LE;
+    LB = form.LB;
+    N11 = form.N11;
+    LELabel = form.LELabel;
     // A fixed border with an empty title bar and no buttons in it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     ui::clearTitleBarText(this);

@@ -5,9 +5,19 @@
 #include "game/Rules.h"
 #include "platform/Random.h"
 
-#include "ui_Unit1.h"
+#include "FitLabel.h"
+#include "LetterBox.h"
+#include "LineMemo.h"
+#include "PaintBox.h"
+#include "ScoreList.h"
+#include "Shape.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <cstdint>
 
@@ -18,12 +28,45 @@ class AutoSize;
 // The main window. Its components come from the form (Unit1.ui) under their short names; its
 // handlers are the game's entry points, each entered through the one dispatch point that shows
 // the error box. The game rules see the window only as a game::GameWindow.
-class TForm1 : public QMainWindow, public game::GameWindow, public Ui::TForm1
+class TForm1 : public QMainWindow, public game::GameWindow
 {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+
+    // The components, in the form's own order of declaration; the window owns them all.
+    QMenuBar *MainMenu1;
+    ui::LetterBox *E;
+    ui::FitLabel *L;
+    ui::Shape *S;
+    QMenu *N1;
+    QAction *N2;
+    QAction *N3;
+    QAction *N4;
+    QMenu *N5;
+    QAction *N6;
+    QAction *N7;
+    QAction *N10;
+    QAction *N12;
+    QAction *N8;
+    QAction *N9;
+    QMenu *N20;
+    QAction *N22;
+    QAction *N23;
+    QMenu *N24;
+    QAction *N25;
+    QAction *N26;
+    ui::PaintBox *PB;
+    ui::LineMemo *M;
+    QAction *N27;
+    QAction *N28;
+    QAction *N110;
+    QLineEdit *LE;
+    ui::ScoreList *LB;
+    QAction *N11;
+    // The caption that belongs to LE.
+    QLabel *LELabel;
 
     void EKeyPress(QObject *Sender, std::uint8_t &Key);
     void LBClick(QObject *Sender);

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <functional>
+
 using namespace ui_test;
 
 class WindowTest : public QObject
@@ -23,6 +25,7 @@ private slots:
     void cleanup() { m_fx.tearDown(); }
 
     void startsWithEmptyGameAndFocusInName();
+    void componentsInTheirOrderUnderTheirNames();
     void controlsCarryRussianAccessibleNames();
     void fontsAtTheirPixelHeights();
     void clientFitsTheGameControls();
@@ -74,6 +77,55 @@ void WindowTest::startsWithEmptyGameAndFocusInName()
     for (int y = 1; y < 120; y += 7)
         for (int x = 1; x < 120; x += 7)
             QVERIFY2(isWhite(image, x, y), qPrintable(QString("inside %1,%2").arg(x).arg(y)));
+}
+
+void WindowTest::componentsInTheirOrderUnderTheirNames()
+{
+    TForm1 *f = form();
+    // The class declares its components in this order, each under the name it carries.
+    const std::pair<const void *, QObject *> components[] = {
+        { &f->MainMenu1, f->MainMenu1 },
+        { &f->E, f->E },
+        { &f->L, f->L },
+        { &f->S, f->S },
+        { &f->N1, f->N1 },
+        { &f->N2, f->N2 },
+        { &f->N3, f->N3 },
+        { &f->N4, f->N4 },
+        { &f->N5, f->N5 },
+        { &f->N6, f->N6 },
+        { &f->N7, f->N7 },
+        { &f->N10, f->N10 },
+        { &f->N12, f->N12 },
+        { &f->N8, f->N8 },
+        { &f->N9, f->N9 },
+        { &f->N20, f->N20 },
+        { &f->N22, f->N22 },
+        { &f->N23, f->N23 },
+        { &f->N24, f->N24 },
+        { &f->N25, f->N25 },
+        { &f->N26, f->N26 },
+        { &f->PB, f->PB },
+        { &f->M, f->M },
+        { &f->N27, f->N27 },
+        { &f->N28, f->N28 },
+        { &f->N110, f->N110 },
+        { &f->LE, f->LE },
+        { &f->LB, f->LB },
+        { &f->N11, f->N11 },
+    };
+    const QStringList names = { "MainMenu1", "E", "L", "S", "N1", "N2", "N3", "N4", "N5", "N6",
+        "N7", "N10", "N12", "N8", "N9", "N20", "N22", "N23", "N24", "N25", "N26", "PB", "M", "N27",
+        "N28", "N110", "LE", "LB", "N11" };
+    QCOMPARE(std::size(components), std::size_t(names.size()));
+    for (std::size_t i = 0; i < std::size(components); ++i) {
+        const auto &[member, component] = components[i];
+        QVERIFY(component);
+        QCOMPARE(component->objectName(), names[qsizetype(i)]);
+        if (i > 0)
+            QVERIFY2(std::less<const void *>()(components[i - 1].first, member),
+                qPrintable(names[qsizetype(i)] + " declared before " + names[qsizetype(i) - 1]));
+    }
 }
 
 void WindowTest::controlsCarryRussianAccessibleNames()
