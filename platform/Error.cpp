@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <locale.h>
 #include <unistd.h>
 
 namespace platform {
@@ -78,7 +79,10 @@ std::string fullPath(const std::string &name)
 
 FileOpenError fileOpenError(const std::string &name, int err)
 {
-    std::string reason = std::strerror(err);
+    // The system's text in English, as all our messages are, whatever the player's locale: a
+    // translated text would also be UTF-8, which the window takes for Windows-1251.
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t {});
+    std::string reason = english ? ::strerror_l(err, english) : std::strerror(err);
     while (!reason.empty()) {
         unsigned char last = static_cast<unsigned char>(reason.back());
         if (last != ' ' && last != '.' && last >= 0x20 && last != 0x7F)

@@ -4,6 +4,10 @@
 #include "TempDir.h"
 
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +59,35 @@ TEST(FileOpenErrorTest, NamesTheFullPathAndTheTidiedReason)
             + "\". No such file or directory");
     EXPECT_EQ(std::string(platform::fileOpenError("/abs/x", EACCES).what()),
         "Cannot open file \"/abs/x\". Permission denied");
+}
+
+// The player's desktop may well run in Russian, where the system's own texts are translated
+// (and UTF-8, which the window would take for Windows-1251); the messages stay English.
+TEST(FileOpenErrorTest, TheReasonIsEnglishWhateverTheLocale)
+{
+    testing_support::TempDir dir;
+    const std::string locales = (dir.path() / "locales").string();
+    std::filesystem::create_directory(locales);
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+        const std::string make
+            = "localedef -i ru_RU -f UTF-8 '" + locales + "/ru_RU.UTF-8' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0)
+            GTEST_SKIP() << "no Russian locale to be had (Debian package locales)";
+        ::setenv("LOCPATH", locales.c_str(), 1);
+        if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+            ::unsetenv("LOCPATH");
+            GTEST_SKIP() << "the Russian locale does not load";
+        }
+    }
+    const bool translated = std::strcmp(std::strerror(ENOENT), "No such file or directory") != 0;
+    const std::string message = platform::fileOpenError("1.resurs", ENOENT).what();
+    std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
+    if (!translated)
+        GTEST_SKIP() << "no translated system texts (Debian package libc-l10n)";
+    EXPECT_EQ(message,
+        "Cannot open file \"" + (dir.path() / "1.resurs").string()
+            + "\". No such file or directory");
 }
 
 } // namespace
