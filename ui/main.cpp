@@ -7,7 +7,12 @@ int main(int argc, char *argv[])
 {
     game::startUp(GameState);
 
-    QApplication application(argc, argv);
+    // The game takes no options, the toolkit's own (-platform, -style, -reverse ...) included:
+    // the toolkit is given the program's name alone.
+    char name[] = "viselitsa";
+    char *program[] = { argc > 0 && argv[0] ? argv[0] : name, nullptr };
+    int programCount = 1;
+    QApplication application(programCount, program);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/viselitsa.png")));
 
     Form1 = new TForm1;
