@@ -7,7 +7,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
        fonts-dejavu-core libgtest-dev libbenchmark-dev)
 run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins)
-test=(python3 xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
+test=(python3 locales libc-l10n xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
       clang libclang-rt-14-dev desktop-file-utils appstream file dpkg-dev)
 
 wanted=("${build[@]}" "${run[@]}")
