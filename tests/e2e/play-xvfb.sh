@@ -41,7 +41,14 @@ printf 'Velmorin 4\r\n' >"$folder/2.resurs"
 cd "$folder"
 "$game" >"$work/game.log" 2>&1 &
 app=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1)
+# Polled rather than `search --sync`, which was seen giving up at once on a loaded machine.
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
+    sleep 0.2
+done
 [ -n "$window" ] || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 [ "$X,$Y" = "206,87" ] || fail "window at $X,$Y"

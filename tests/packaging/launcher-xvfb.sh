@@ -32,9 +32,20 @@ launch() {
     pid=$!
 }
 
-# The first window the process maps, within 20 s.
+# The first window the process maps, within 20 s. Polled rather than `search --sync`, which
+# was seen giving up at once on a loaded machine.
 window_of() {
-    timeout 20 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+    local found
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
 }
 
 # The game, exec'ed in place of the launcher, shows its window with the new folder as its
