@@ -58,7 +58,7 @@ if [ -x "$build/viselitsa" ] && [ -x "$build/bench_startup" ] && [ -x "$build/be
     cp -r data/. "$work/" 2>/dev/null || true
     # A display of its own: Xvfb picks a free number and writes it to the pipe when ready.
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>>"$details" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>>"$details" &
     xvfb_pid=$!
     read -r display <"$work/display"
     DISPLAY=:$display "$build/bench_startup" --runs 15 --idle 2 --bar 1.15 --dir "$work" \
