@@ -39,16 +39,16 @@ const std::filesystem::path &wordFolder(bool tail)
     return tail ? folders.second : folders.first;
 }
 
-// Category 6 and the 254th line: the longest read a pick makes.
-void BM_PickWord(benchmark::State &state, bool tail)
+// Picks in `folder` with all six categories on, for as long as the benchmark runs.
+void pickWords(
+    benchmark::State &state, const std::filesystem::path &folder, platform::RandomSource &random)
 {
-    bench::InFolder in(wordFolder(tail));
+    bench::InFolder in(folder);
     game::GameState s;
     game::startUp(s);
     s.CategoryCount = 6;
     s.CategoryOn.fill(true);
     bench::NullWindow window;
-    bench::LastDraw random;
     for (auto _ : state) {
         game::PickWord({ s, window, random });
         benchmark::DoNotOptimize(s.HiddenWord.data());
@@ -56,23 +56,21 @@ void BM_PickWord(benchmark::State &state, bool tail)
     if (s.HiddenWord.empty())
         state.SkipWithError("no word was picked");
 }
+
+// Category 6 and the 254th line: the longest read a pick makes.
+void BM_PickWord(benchmark::State &state, bool tail)
+{
+    bench::LastDraw random;
+    pickWords(state, wordFolder(tail), random);
+}
 BENCHMARK_CAPTURE(BM_PickWord, short, false);
 BENCHMARK_CAPTURE(BM_PickWord, tail, true);
 
 // The same with the real clock-seeded random source, for reference.
 void BM_PickWordClockRandom(benchmark::State &state)
 {
-    bench::InFolder in(wordFolder(false));
-    game::GameState s;
-    game::startUp(s);
-    s.CategoryCount = 6;
-    s.CategoryOn.fill(true);
-    bench::NullWindow window;
     platform::ClockRandom random;
-    for (auto _ : state) {
-        game::PickWord({ s, window, random });
-        benchmark::DoNotOptimize(s.HiddenWord.data());
-    }
+    pickWords(state, wordFolder(false), random);
 }
 BENCHMARK(BM_PickWordClockRandom);
 
