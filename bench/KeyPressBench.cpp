@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One typed letter through the game rules on a 30-letter word, the window a no-op.
 #include "BenchWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game and score logic benchmarks and the rows of the results table they fill.
 #include "Report.h"
 

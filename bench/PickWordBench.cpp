@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word pick reads at most 254 lines, so its cost must not depend on what lies past them,
 // and it should cost about what a plain std::getline loop over those lines costs.
 #include "BenchWindow.h"

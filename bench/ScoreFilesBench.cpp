@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score files: appending a result never reads the file, and reading a large file for the
 // score list costs about what a plain read and split into strings costs.
 #include "Fixtures.h"

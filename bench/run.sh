@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its benchmarks, runs them and prints the results table (Markdown) on
 # stdout; Google Benchmark's own reports and the start-up rounds go to <build>/bench-details.txt.
 # Usage: bench/run.sh [build-folder]   (default build/, the README's folder)

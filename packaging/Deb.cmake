@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack settings for the Debian package: `cpack -G DEB` in the build folder (README).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME viselitsa)

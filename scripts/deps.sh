@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, from Debian's packages, whatever the build, the game and its tests need and the
 # machine lacks. Uses sudo when not root. Usage: deps.sh [run|test]
 set -euo pipefail

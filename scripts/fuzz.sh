@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a bounded time
 # (FUZZ_SECONDS, default 60; the targets run side by side) from a copy of its seed corpus in
 # tests/fuzz/corpus/, so the repository is never modified. Exits non-zero if any target finds a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the game through its launcher, as the installed
 # `viselitsa` does: it plays in the player's game folder, $XDG_DATA_HOME/viselitsa (by default
 # ~/.local/share/viselitsa), which the first start fills from data/ without ever replacing a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/ and runs the unit and window tests there (window tests offscreen). Any report of
 # either sanitizer, leaks included, stops the test that made it and fails the run. Extra

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // viselitsa-words: checks the game's word files and, with --fix, repairs their encoding.
 // Exit status: 0 all clean, 1 findings, 2 a usage or file error.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: the smallest Qt Widgets program with what the game's
 // window shows at start (a menu bar, a label, two line edits, a hidden list) and the same
 // client area, 257 x 225 below the menu bar. Nothing tuned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts X programs in turn under the running X server (DISPLAY) and measures, for each, the
 // time from exec to its main window being mapped and its resident memory after it has idled.
 // Runs are interleaved (the order alternates each round) and the medians are compared with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window, offscreen: a typed letter from the key event to the label's new text, and
 // the score list of a million lines from the menu item to the list shown, with its memory.
 #include "Fixtures.h"

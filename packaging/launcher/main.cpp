@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed `viselitsa` command: the game keeps its word lists and score files in its
 // working folder and takes no arguments, so this prepares the player's own folder and starts
 // the game in it.

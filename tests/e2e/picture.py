@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a screenshot of the game's window (a binary PPM of the window's area) and reports what
 the picture and the letter box show.
 

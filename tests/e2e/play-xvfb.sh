@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a game folder of its own under a private X server: a single game won by
 # typing its letters, an until-loss run lost by misses, the result lines appended to the score
 # files byte for byte, and the picture on the screen. Usage: play-xvfb.sh GAME PICTURE_PY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's body once on every file of the folders given, so that the seed corpus and
 // every input a fuzzer ever broke stay regular tests in builds without libFuzzer.
 #include <cstddef>

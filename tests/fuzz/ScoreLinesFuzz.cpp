@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score-list splitter on any bytes: the items, put back together with the line ends they
 // were cut at, are the content up to its first NUL; no item holds CR, LF or NUL. And a result
 // line built from any name is one whole item of the list.

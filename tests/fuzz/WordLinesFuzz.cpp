@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-file reader against a plain model of the line rules: any bytes give the model's
 // lines, no line ever holds CR, LF or Ctrl-Z, and a pick of the n-th line (starting over at the
 // end of the file) gives line ((n - 1) mod L) + 1.

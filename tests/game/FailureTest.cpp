@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a failing score file or word file leaves of a game. A lost game whose line could not be
 // written stays running and retries the line at every later key; a won single game is over even
 // without its line; a word that cannot be fetched earns no point until the next word arrives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the fake window: a single game won and lost, an until-loss run over
 // several words, and the scores that the 8-bit arithmetic gives.
 #include "GameFakes.h"

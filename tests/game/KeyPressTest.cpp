@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key press from a given state: the key the box takes, the state after it and the window
 // operations, in order. Letters are taken only during a game; anything that is not one of the
 // 32 upper-case letters after the case mapping is swallowed but still ends with the refresh.

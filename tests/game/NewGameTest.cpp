@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New game: the window operations in their order, the gallows strokes, the state it leaves,
 // and what a missing word file leaves of it.
 #include "GameFakes.h"

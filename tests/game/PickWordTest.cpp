@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word pick: which category a draw leads to, which line of the word file becomes the word,
 // the pattern shown for it, and what a missing word file leaves behind.
 #include "GameFakes.h"

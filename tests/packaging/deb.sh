@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack builds the .deb: it holds exactly the installed files with the right modes, and its
 # dependencies name the Qt libraries (from dpkg-shlibdeps), the Qt platform plugins and the
 # font. Usage: deb.sh BUILD_DIR OUT_DIR EXPECTED_LIST VERSION

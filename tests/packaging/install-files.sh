@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The staged install holds exactly the expected files, nothing missing and nothing extra, and
 # the programs are executable. Usage: install-files.sh STAGE_DIR EXPECTED_LIST
 set -euo pipefail

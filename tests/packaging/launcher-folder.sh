@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed launcher prepares the player's game folder and starts the game in it: on first
 # start it copies the shipped word lists and score files, later it never replaces a file that
 # is there; a folder it cannot make is reported, and the game is not started. The game is a

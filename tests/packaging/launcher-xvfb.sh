@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a real X server (a private Xvfb): the installed `viselitsa` started with an empty HOME
 # creates the game folder and the game's window appears, with the game running in that folder;
 # so does the build tree's launcher that scripts/run.sh starts, with the source tree's lists; a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh staging folder as a package would (prefix /usr, DESTDIR),
 # for the tests that look at the installed files. Usage: stage.sh BUILD_DIR STAGE_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream metadata pass the freedesktop and AppStream validators,
 # and what they name (the command, the icon, the version) is what the install holds.
 # Usage: validate.sh STAGE_DIR APP_ID VERSION

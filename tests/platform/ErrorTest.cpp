@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's errno values map onto the game's input/output codes and fixed messages.
 #include "platform/Error.h"
 

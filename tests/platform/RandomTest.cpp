@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock-seeded source stays within its range and reaches all of it.
 #include "platform/Random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked text files: the line rules of word files, and writes that fail loudly.
 #include "platform/TextFile.h"
 #include "platform/Error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever stands in the game folder as a score file, and whatever the disk does, the end of a
 // game, a reset and the score list either do their work or stop with the right error; a failed
 // write leaves no foreign bytes, and the game goes on after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a player leaves in the game folder as a word file, a new game either shows one of its
 // lines as the word or stops with the input/output error of the failure; it never crashes or
 // hangs, leaks no descriptor, and the game can be played after it.

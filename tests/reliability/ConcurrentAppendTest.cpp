@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several copies of the game finishing games in one folder at the same moment: every result line
 // arrives whole, none is lost, none is mixed with another, and each player's lines keep their
 // order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window after a run of failures: every failing event shows its own error box and only
 // one, the window goes on with the next event, and a game is played to its end afterwards. A
 // player's name in characters that Windows-1251 lacks reaches the score file as "?".

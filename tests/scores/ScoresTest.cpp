@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score files: bytes on disk exactly, resets, and the split for the score list.
 #include "scores/Scores.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viselitsa-words command: its exit status, what it prints, and what --fix leaves on disk.
 #include "TempDir.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 to Windows-1251, and the repair --fix makes of a word file.
 #include "tools/Cp1251.h"
 #include "tools/WordFix.h"

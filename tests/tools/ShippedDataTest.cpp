@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word and score files that ship with the game: six lists of exactly 254 clean words,
 // every line ended by CR LF, and the two score files holding their reset lines.
 #include "tools/WordCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker reports, by line, every word the game would handle badly, and nothing in a
 // clean file.
 #include "tools/WordCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checker reads word files line for line as the game does: it must agree with
 // platform::TextFile, which the word pick uses, on every line-end and Ctrl-Z rule.
 #include "tools/WordLines.h"

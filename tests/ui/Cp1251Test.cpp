@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one conversion between the game's Windows-1251 bytes and the window's text.
 #include "ui/Cp1251.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pieces of the window's layer over Qt: the menu's accelerators, the error box and its
 // dispatch point, the memo.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Games played in the real window with key events into the letter box: the result lines, the
 // error box and the play after it, the score list, and the picture.
 #include "FormFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program itself, started from its file as a player may start it.
 #include "TempDir.h"
 

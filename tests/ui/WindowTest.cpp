@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the player meets it: its controls, fonts and menu at start, the automatic
 // size of its client area, and the menu's own handlers.
 #include "FormFixture.h"
