@@ -110,6 +110,7 @@ struct Tally
     std::atomic<long> appended[kProcesses];
     std::atomic<long> resets;
     std::atomic<long> failures;
+    std::atomic<long> longestMicros; // the slowest append or reset, lock wait included
     char firstFailure[200];
 };
 
@@ -167,6 +168,18 @@ void waitFor(int fd)
     while (::read(fd, &go, 1) < 0) { }
 }
 
+// Runs one append or reset, keeping the longest time one took.
+template<typename Write> void timed(Tally &tally, Write write)
+{
+    const auto start = std::chrono::steady_clock::now();
+    write();
+    const long took = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start)
+                                            .count());
+    long longest = tally.longestMicros;
+    while (took > longest && !tally.longestMicros.compare_exchange_weak(longest, took)) { }
+}
+
 void noteFailure(Tally &tally, const char *what)
 {
     if (tally.failures++ == 0)
@@ -181,8 +194,10 @@ void noteFailure(Tally &tally, const char *what)
     long i = 0;
     auto appendOne = [&] {
         try {
-            scores::AppendLine(
-                "2.resurs", scores::resultLine(nameOf(process, int(i)), std::uint8_t(i)));
+            timed(tally, [&] {
+                scores::AppendLine(
+                    "2.resurs", scores::resultLine(nameOf(process, int(i)), std::uint8_t(i)));
+            });
             ++tally.appended[process];
             ++i;
         } catch (const std::exception &e) {
@@ -202,7 +217,7 @@ void noteFailure(Tally &tally, const char *what)
     const auto end = std::chrono::steady_clock::now() + kRaceTime;
     while (std::chrono::steady_clock::now() < end) {
         try {
-            scores::resetScoreFile(2);
+            timed(tally, [] { scores::resetScoreFile(2); });
             ++tally.resets;
         } catch (const std::exception &e) {
             noteFailure(tally, e.what());
@@ -278,9 +293,11 @@ TEST(ConcurrentAppendTest, EightAppendersAndAResetterLeaveOnlyWholeLines)
     EXPECT_EQ(tally.failures.load(), 0) << tally.firstFailure;
     EXPECT_GT(tally.resets.load(), 0);
     std::printf("[ figures  ] %d processes appended %ld lines while 1 reset the file %ld times in "
-                "%lld s: %ld looks at the file, none with a torn line; %ld failed writes\n",
+                "%lld s: %ld looks at the file, %s; %ld failed writes; the slowest write took "
+                "%.1f ms\n",
         kProcesses, appended, tally.resets.load(), static_cast<long long>(kRaceTime.count()),
-        snapshots, tally.failures.load());
+        snapshots, bad.empty() ? "none with a torn line" : "the last with a bad line",
+        tally.failures.load(), double(tally.longestMicros.load()) / 1000);
     ::munmap(shared, sizeof(Tally));
 }
 
