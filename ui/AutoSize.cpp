@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 namespace ui {
@@ -67,12 +68,23 @@ bool AutoSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
+    case QEvent::ScreenChangeInternal:
         fit();
         break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+int onDevicePixelEdge(int length, double ratio)
+{
+    for (int candidate = length; candidate <= length + 32; ++candidate) {
+        const double device = candidate * ratio;
+        if (std::abs(device - std::round(device)) < 1e-6)
+            return candidate;
+    }
+    return length;
 }
 
 } // namespace ui
