@@ -3,6 +3,7 @@
 
 #include "AutoSize.h"
 #include "Cp1251.h"
+#include "DesignDensity.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "MenuAccelerators.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     ui::applyFormFonts(this);
+    ui::applyDesignDensity(this);
     // The menu bar keeps the system's menu font rather than the window's.
     MainMenu1->setFont(QApplication::font(MainMenu1));
     ui::assignAccelerators(MainMenu1);
