@@ -68,8 +68,12 @@ bool AutoSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Resize:
     case QEvent::ShowToParent:
     case QEvent::HideToParent:
-    case QEvent::ScreenChangeInternal:
         fit();
+        break;
+    case QEvent::ScreenChangeInternal:
+        // Once the move that brought the window to the other screen is done with: a size set
+        // in its midst gives way to the size that the move carries.
+        QMetaObject::invokeMethod(this, &AutoSize::fit, Qt::QueuedConnection);
         break;
     default:
         break;
