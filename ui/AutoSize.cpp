@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <utility>
 
 namespace ui {
@@ -69,10 +70,25 @@ bool AutoSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::HideToParent:
         fit();
         break;
+    case QEvent::ScreenChangeInternal:
+        // Once the move that brought the window to the other screen is done with: a size set
+        // in its midst gives way to the size that the move carries.
+        QMetaObject::invokeMethod(this, &AutoSize::fit, Qt::QueuedConnection);
+        break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+int onDevicePixelEdge(int length, double ratio)
+{
+    for (int candidate = length; candidate <= length + 32; ++candidate) {
+        const double device = candidate * ratio;
+        if (std::abs(device - std::round(device)) < 1e-6)
+            return candidate;
+    }
+    return length;
 }
 
 } // namespace ui

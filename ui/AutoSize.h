@@ -13,7 +13,7 @@ namespace ui {
 // The automatic size of a window's client area: whenever one of its controls moves, changes
 // its size, or is shown or hidden, the visible controls are moved together so that their
 // bounding box starts at the origin, and the client area is made exactly that box's size.
-// Hidden controls stay where they are.
+// Hidden controls stay where they are. A move to a screen of another scale fits them anew.
 class AutoSize : public QObject
 {
     Q_OBJECT
@@ -34,5 +34,10 @@ private:
     Apply m_apply;
     bool m_fitting = false;
 };
+
+// The smallest length of at least `length` pixels that is a whole number of device pixels at
+// `ratio` device pixels per pixel, so that what starts at a device pixel's edge ends on one.
+// Where no length up to `length` plus 32 is, `length` itself.
+int onDevicePixelEdge(int length, double ratio);
 
 } // namespace ui

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QPainterPath>
 #include <QPoint>
 #include <QWidget>
+
+#include <vector>
 
 namespace ui {
 
@@ -13,8 +17,10 @@ namespace ui {
 // pen is a solid black line one pixel wide, without smoothing; closed figures are filled with
 // the box's own background colour.
 //
-// The strokes are kept in an image of the box's own, so a repaint of the window shows them
-// again; only clear() takes them away.
+// The strokes are kept, as shapes in the box's own pixels, and drawn into an image at the
+// screen's resolution: on a scaled screen a line is as thick as one pixel of the box, drawn in
+// the screen's finer pixels. A repaint of the window shows the kept image again; on a screen of
+// another scale the image is drawn anew from the shapes. Only clear() takes them away.
 class PaintBox : public QWidget
 {
     Q_OBJECT
@@ -28,16 +34,27 @@ public:
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void clear();
 
-    const QImage &strokes() const { return m_strokes; }
+    // What the box shows, at the screen's device pixel ratio.
+    const QImage &strokes();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QImage &image();
-    template<typename Draw> void draw(Draw &&stroke);
+    // One stroke: the black ink, and for a closed figure the area inside it, filled with the
+    // box's background colour.
+    struct Stroke
+    {
+        QPainterPath ink;
+        QPainterPath inside;
+        QColor fill;
+    };
 
+    void add(Stroke stroke);
+    void render(QImage &image, const Stroke &stroke) const;
+
+    std::vector<Stroke> m_kept;
     QImage m_strokes;
     QPoint m_pen;
 };

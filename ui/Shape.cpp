@@ -11,13 +11,14 @@ Shape::Shape(QWidget *parent)
 
 void Shape::paintEvent(QPaintEvent *)
 {
+    // Filled rather than stroked: the outline is then the outermost row and column of pixels
+    // on every side at any scale of the screen, where a scaled pen would straddle the edges.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    // An aliased outline covers one pixel more than the rectangle: this one ends on the last
-    // row and column.
-    painter.drawRect(0, 0, width() - 1, height() - 1);
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w, h, Qt::black);
+    if (w > 2 && h > 2)
+        painter.fillRect(1, 1, w - 2, h - 2, Qt::white);
 }
 
 } // namespace ui

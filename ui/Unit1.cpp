@@ -3,6 +3,7 @@
 
 #include "AutoSize.h"
 #include "Cp1251.h"
+#include "DesignDensity.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "MenuAccelerators.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     ui::applyFormFonts(this);
+    ui::applyDesignDensity(this);
     // The menu bar keeps the system's menu font rather than the window's.
     MainMenu1->setFont(QApplication::font(MainMenu1));
     ui::assignAccelerators(MainMenu1);
@@ -121,9 +123,16 @@ void TForm1::bindEvents()
 void TForm1::fitClient(QSize clientSize)
 {
     centralWidget()->setFixedSize(clientSize);
-    const int menuHeight = MainMenu1->hasHeightForWidth()
-        ? MainMenu1->heightForWidth(clientSize.width())
-        : MainMenu1->sizeHint().height();
+    // The client area starts where the menu bar ends. On a screen of a fractional scale a bar
+    // of a whole number of pixels may end inside a device pixel, and the client area's first
+    // row of device pixels is then shared with the bar: the picture's outline lost its top row
+    // under it. The bar is made just high enough to end on a device pixel's edge.
+    const int menuHeight = ui::onDevicePixelEdge(MainMenu1->hasHeightForWidth()
+            ? MainMenu1->heightForWidth(clientSize.width())
+            : MainMenu1->sizeHint().height(),
+        devicePixelRatioF());
+    if (MainMenu1->minimumHeight() != menuHeight || MainMenu1->maximumHeight() != menuHeight)
+        MainMenu1->setFixedHeight(menuHeight);
     const QSize outer(clientSize.width(), clientSize.height() + menuHeight);
     if (minimumSize() != outer || maximumSize() != outer)
         setFixedSize(outer);

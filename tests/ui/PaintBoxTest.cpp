@@ -16,6 +16,8 @@ private slots:
     void ellipseFillsItsBoxButTheRightAndBottomEdges_data();
     void ellipseFillsItsBoxButTheRightAndBottomEdges();
     void arcRunsCounterClockwiseFromStartRayToEndRay();
+    void figuresEndOnePixelBeforeTheirBoxsCorner_data();
+    void figuresEndOnePixelBeforeTheirBoxsCorner();
     void strokesSurviveRepaintsUntilCleared();
 
 private:
@@ -110,6 +112,40 @@ void PaintBoxTest::arcRunsCounterClockwiseFromStartRayToEndRay()
     m_box->arc(45, 25, 55, 35, 54, 30, 46, 30);
     QVERIFY(blackRows(24, 27) > 0);
     QCOMPARE(blackRows(32, 35), 0);
+}
+
+void PaintBoxTest::figuresEndOnePixelBeforeTheirBoxsCorner_data()
+{
+    // The figure's corners, the rays of an arc (none for an ellipse), and the ink's extent.
+    QTest::addColumn<QList<int>>("points");
+    QTest::addColumn<QRect>("ink");
+    QTest::newRow("head") << QList<int> { 40, 20, 60, 40 } << QRect(QPoint(40, 20), QPoint(59, 39));
+    QTest::newRow("eye") << QList<int> { 45, 25, 48, 28 } << QRect(QPoint(45, 25), QPoint(47, 27));
+    QTest::newRow("eye, corners swapped")
+        << QList<int> { 55, 28, 52, 25 } << QRect(QPoint(52, 25), QPoint(54, 27));
+    // The lower half of the circle in the same box rule as the head: its lowest row at 34, its
+    // right end at 54.
+    QTest::newRow("mouth") << QList<int> { 45, 25, 55, 35, 46, 30, 54, 30 }
+                           << QRect(QPoint(45, 30), QPoint(54, 34));
+    QTest::newRow("whole circle") << QList<int> { 45, 25, 55, 35, 46, 30, 46, 30 }
+                                  << QRect(QPoint(45, 25), QPoint(54, 34));
+}
+
+void PaintBoxTest::figuresEndOnePixelBeforeTheirBoxsCorner()
+{
+    QFETCH(QList<int>, points);
+    QFETCH(QRect, ink);
+    const QList<int> &p = points;
+    if (p.size() == 4)
+        m_box->ellipse(p[0], p[1], p[2], p[3]);
+    else
+        m_box->arc(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+    QRect drawn;
+    for (int y = 0; y < 121; ++y)
+        for (int x = 0; x < 121; ++x)
+            if (black(x, y))
+                drawn |= QRect(x, y, 1, 1);
+    QCOMPARE(drawn, ink);
 }
 
 void PaintBoxTest::strokesSurviveRepaintsUntilCleared()

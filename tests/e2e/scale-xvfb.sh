@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real game on a scaled screen (QT_SCALE_FACTOR) under a private X server: the window is
+# the designed size times the factor, and a screenshot mid-game shows the picture's outline
+# whole below the menu bar, the gallows and the head. Usage: scale-xvfb.sh GAME PICTURE_PY FACTOR
+# VISELITSA_E2E_SHOTS=DIR keeps the window's screenshot as DIR/scale-FACTOR.png.
+set -euo pipefail
+game=$(realpath "$1")
+picture=$(realpath "$2")
+factor=$3
+for tool in Xvfb xdotool import convert python3 iconv; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb= app=
+cleanup() {
+    if [ -n "${VISELITSA_E2E_SHOTS:-}" ] && [ -f "$work/window.png" ]; then
+        cp "$work/window.png" "$VISELITSA_E2E_SHOTS/scale-$factor.png" || true
+    fi
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+exec 3> >(cat > "$work/display")
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+folder=$work/game
+mkdir "$folder"
+for k in 1 2 3 4 5 6; do printf 'КОТ\n' | iconv -f UTF-8 -t CP1251 >"$folder/word$k.resurs"; done
+printf 'Velmorin 40\r\n' >"$folder/1.resurs"
+printf 'Velmorin 4\r\n' >"$folder/2.resurs"
+
+cd "$folder"
+QT_SCALE_FACTOR=$factor "$game" >"$work/game.log" 2>&1 &
+app=$!
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
+    sleep 0.2
+done
+[ -n "$window" ] || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT in device pixels
+# 257 pixels wide, the client area 225 high under a menu bar of about 20.
+python3 -c "
+import sys
+f, w, h = $factor, $WIDTH, $HEIGHT
+sys.exit(0 if abs(w - 257 * f) <= 1 and 238 * f <= h <= 250 * f else 1)" \
+    || fail "window ${WIDTH}x$HEIGHT at factor $factor"
+
+pause() { sleep 0.3; }
+at() { python3 -c "print(round($1 * $factor))"; }
+# "Игра" > "Новая", then Tab into the letter box and four misses: the head, the body, the legs.
+xdotool mousemove $((X + $(at 25))) $((Y + $(at 10))) click 1
+pause
+xdotool key Down Return
+pause
+xdotool key Tab
+pause
+xdotool type --delay 120 ябвг
+pause
+import -window root "$work/shot.png"
+convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/window.png"
+convert "$work/window.png" "$work/shot.ppm"
+python3 "$picture" --scale "$factor" "$work/shot.ppm" outline gallows head \
+    || fail "the picture at factor $factor"
+echo "PASS"

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window moved between screens of different scales (Qt's offscreen platform with four
+// screens side by side, at 1.5, 3, 2 and 1 device pixels per pixel): it fits itself to the new
+// scale, and the picture shows the same strokes, drawn at the new screen's resolution.
+#include "FormFixture.h"
+#include "WindowFixture.h"
+
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace ui_test;
+
+class ScreenMoveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_fx.setUp()); }
+    void cleanup() { m_fx.tearDown(); }
+
+    void pictureFollowsTheScreensScale();
+
+private:
+    TForm1 *form() const { return m_fx.form(); }
+    // The picture's area of the window as the screen shows it, in device pixels.
+    QImage picture() const;
+    void moveTo(QScreen *screen);
+
+    FormFixture m_fx;
+};
+
+QImage ScreenMoveTest::picture() const
+{
+    const double ratio = form()->devicePixelRatioF();
+    const QRect area = form()->S->geometry().translated(form()->centralWidget()->pos());
+    const QRect pixels(QPoint(int(area.x() * ratio), int(area.y() * ratio)),
+        QSize(int(area.width() * ratio), int(area.height() * ratio)));
+    return form()->grab().toImage().copy(pixels);
+}
+
+void ScreenMoveTest::moveTo(QScreen *screen)
+{
+    form()->move(screen->geometry().topLeft() + QPoint(206, 87));
+    // Whatever the move brings with it is done with by then.
+    QTest::qWait(100);
+    QCOMPARE(form()->screen(), screen);
+    QCOMPARE(form()->devicePixelRatioF(), screen->devicePixelRatio());
+    // The window fits itself once the move is done with.
+    const auto menu = [&] { return form()->MainMenu1->height() * screen->devicePixelRatio(); };
+    QTRY_COMPARE(menu(), std::round(menu()));
+    QTRY_COMPARE(form()->height(), 225 + form()->MainMenu1->height());
+}
+
+void ScreenMoveTest::pictureFollowsTheScreensScale()
+{
+    // By name: the platform does not keep the order of its configuration.
+    QList<QScreen *> screens;
+    for (const char *name : { "1.5", "3", "2", "1" }) {
+        for (QScreen *screen : QGuiApplication::screens())
+            if (screen->name() == name)
+                screens.append(screen);
+    }
+    QCOMPARE(screens.size(), 4);
+    QCOMPARE(form()->screen(), screens[0]);
+    // At 1.5 the menu bar is a pixel higher than its own 19, to end on a device pixel's edge;
+    // at 3 it needs no extra pixel, and the window shrinks with it.
+    QCOMPARE(form()->MainMenu1->height(), 20);
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    form()->N2->trigger();
+    moveTo(screens[1]);
+    QTRY_COMPARE(form()->MainMenu1->height(), 19);
+    QTRY_COMPARE(form()->height(), 225 + 19);
+    QCOMPARE(form()->PB->strokes().devicePixelRatio(), 3.0);
+    QVERIFY(isBlack(picture(), 0, 0));
+    moveTo(screens[0]);
+    QTRY_COMPARE(form()->height(), 225 + 20);
+
+    QVERIFY(m_fx.focusLetterBox());
+    for (QChar c : QString("ябвг"))
+        typeKey(form()->E, c);
+    const QImage before = picture();
+    QCOMPARE(before.pixelColor(75, 75), QColor(Qt::black)); // the body at (50, 50)
+
+    moveTo(screens[2]);
+    QTRY_COMPARE(form()->height(), 225 + 19);
+    QCOMPARE(form()->PB->strokes().devicePixelRatio(), 2.0);
+    const QImage fine = picture();
+    QCOMPARE(fine.size(), QSize(242, 242));
+    // The outline's corners, and the post at x 95 two device pixels thick.
+    for (QPoint p : { QPoint(0, 0), QPoint(241, 0), QPoint(0, 241), QPoint(241, 241) })
+        QVERIFY(isBlack(fine, p.x(), p.y()));
+    QVERIFY(isWhite(fine, 189, 100));
+    QVERIFY(isBlack(fine, 190, 100));
+    QVERIFY(isBlack(fine, 191, 100));
+    QVERIFY(isWhite(fine, 192, 100));
+    // The left leg from (50, 70) to (40, 100) steps one device pixel at a time, not two.
+    for (int y = 150; y < 190; ++y) {
+        auto leftEnd = [&](int row) {
+            for (int x = 70; x < 100; ++x)
+                if (isBlack(fine, x, row))
+                    return x;
+            return -1;
+        };
+        QVERIFY(leftEnd(y) >= 0);
+        QVERIFY2(leftEnd(y) - leftEnd(y + 1) <= 1, qPrintable(QString::number(y)));
+    }
+
+    moveTo(screens[3]);
+    QTRY_COMPARE(form()->height(), 225 + 19);
+    QCOMPARE(form()->PB->strokes().devicePixelRatio(), 1.0);
+    QVERIFY(isBlack(picture(), 95, 50));
+
+    // Back on the first screen the picture is as it was.
+    moveTo(screens[0]);
+    QTRY_COMPARE(form()->MainMenu1->height(), 20);
+    QTRY_COMPARE(form()->height(), 225 + 20);
+    QCOMPARE(form()->PB->strokes().devicePixelRatio(), 1.5);
+    QCOMPARE(picture(), before);
+}
+
+// Four screens side by side, named after their device pixels per pixel, before the application
+// starts; the window starts on the first.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    QFile config(folder.filePath("screens.json"));
+    if (!folder.isValid() || !config.open(QIODevice::WriteOnly))
+        return 1;
+    config.write(R"({ "screens": [
+  { "name": "1.5", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1.5 },
+  { "name": "3", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 3 },
+  { "name": "2", "x": 2048, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 2 },
+  { "name": "1", "x": 3072, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1 }
+] }
+)");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    qunsetenv("QT_SCALE_FACTOR");
+
+    QApplication application(argc, argv);
+    ScreenMoveTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ScreenMoveTest.moc"
