@@ -15,21 +15,36 @@ skip() {
     exit 77
 }
 
-# What Orca must have said, in this order, and what each line stands for.
-expected=(
-    "hit|Буква К есть. К, 2 пропуска. Ошибок 0, осталось 6."
-    "miss|Буквы Я нет. К, 2 пропуска. Ошибок 1, осталось 5."
-    "repeat|Буква К уже была."
-    "Latin key|Латинская Q не считается."
-    "win|Буква Т есть. Победа! Слово: кот. Записан счёт 188."
-    "new game|Новая игра, одинарная. 3 буквы."
-    "loss|Буквы Е нет. Проигрыш. Слово: кот. Записан счёт 0."
+# The game as played: what is done, and what Orca says in answer. The next step waits until
+# speech-dispatcher has been handed the answer. A row with a label is one of the game's own
+# announcements, checked at the end in Orca's debug log; the others are Orca's own speech,
+# used only to wait for.
+steps=(
+    "|menu|Игра."
+    "|key Down|Новая."
+    "new game|key Return|Новая игра, одинарная. 3 буквы."
+    "|key Tab|Буква text."
+    "hit|type к|Буква К есть. К, 2 пропуска. Ошибок 0, осталось 6."
+    "miss|type я|Буквы Я нет. К, 2 пропуска. Ошибок 1, осталось 5."
+    "repeat|type к|Буква К уже была."
+    "Latin key|type q|Латинская Q не считается."
+    "hit|type о|Буква О есть. К, О, пропуск. Ошибок 1, осталось 5."
+    "win|type т|Буква Т есть. Победа! Слово: кот. Записан счёт 188."
+    "|menu|Игра."
+    "|key Down|Новая."
+    "new game|key Return|Новая игра, одинарная. 3 буквы."
+    "miss|type а|Буквы А нет. 3 пропуска. Ошибок 1, осталось 5."
+    "miss|type б|Буквы Б нет. 3 пропуска. Ошибок 2, осталось 4."
+    "miss|type в|Буквы В нет. 3 пропуска. Ошибок 3, осталось 3."
+    "miss|type г|Буквы Г нет. 3 пропуска. Ошибок 4, осталось 2."
+    "miss|type д|Буквы Д нет. 3 пропуска. Ошибок 5, осталось 1."
+    "loss|type е|Буквы Е нет. Проигрыш. Слово: кот. Записан счёт 0."
 )
 
 if [ "${1:-}" != --inside ]; then
     game=$(realpath "$1")
     self=$(realpath "$0")
-    for tool in orca speech-dispatcher Xvfb openbox dbus-daemon xdotool xprop xwininfo setxkbmap iconv \
+    for tool in orca speech-dispatcher Xvfb openbox dbus-daemon xdotool xprop xwininfo setxkbmap iconv pgrep \
         setpriv; do
         command -v "$tool" >/dev/null || fail "missing $tool (scripts/deps.sh test installs it)"
     done
@@ -96,7 +111,8 @@ until_true() {
 }
 
 # Speech goes to ALSA's null device: without a device that takes the sound, speech-dispatcher
-# blocks after the first utterance, and Orca with it.
+# blocks after the first utterance, and Orca with it. Its log at level 5 holds each text as it
+# arrives, which the test waits for: Orca's own log is written only as Orca exits.
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
 AudioOutputMethod "alsa"
@@ -130,11 +146,29 @@ for k in 1 2 3 4 5 6; do printf 'КОТ\n' | iconv -f UTF-8 -t CP1251 >"word$k.r
 printf 'Velmorin 40\r\n' >1.resurs
 printf 'Velmorin 4\r\n' >2.resurs
 
+# What speech-dispatcher has been handed so far, one utterance a line without its markup.
+speechd_log=$XDG_RUNTIME_DIR/speech-dispatcher/log/speech-dispatcher.log
+handed() {
+    grep -a -F 'DATA:|' "$speechd_log" 2>/dev/null | sed 's/.*DATA:|//' | sed 's/<[^>]*>//g; s/\r$//'
+}
+declare -A awaited
+# Waits until `text` has been handed to speech-dispatcher once more than before, 20 s at most.
+await() {
+    local text=$1
+    awaited[$text]=$((${awaited[$text]:-0} + 1))
+    for _ in $(seq 200); do
+        [ "$(handed | grep -c -x -F -- "$text")" -ge "${awaited[$text]}" ] && return 0
+        sleep 0.1
+    done
+    echo "not spoken in 20 s: $text"
+    return 1
+}
+
+if pgrep -u "$(id -u)" -x orca >/dev/null; then fail "an Orca of this user is running already"; fi
 # Never --replace: it kills every Orca of the user.
 orca --debug-file="$HOME/orca.log" >"$HOME/orca.out" 2>&1 &
 orca=$!
-until_true 300 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
-    || fail "Orca did not reach speech-dispatcher: $(cat "$HOME/orca.out")"
+await "Screen reader on." || fail "Orca did not start: $(cat "$HOME/orca.out")"
 
 "$work/viselitsa" >"$HOME/game.log" 2>&1 &
 app=$!
@@ -146,51 +180,64 @@ for _ in $(seq 100); do
     sleep 0.2
 done
 [ -n "$window" ] || fail "no window"
-sleep 1
+# The focus in the name box, as Orca tells it: the window is active and Orca follows it.
+await "Имя text." || fail "Orca did not follow the window"
 # The window manager's frame moves the window: its place on the screen, inside the frame.
 X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
 Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
 
-pause() { sleep 0.6; }
-# The menu "Игра" is opened by a click (keys would pass through Orca first, which answers
-# Qt's question about each key late on a busy machine), then worked with keys.
-menu() {
-    xdotool mousemove $((X + 25)) $((Y + 10)) click 1
-    pause
-    for key in "$@"; do
-        xdotool key "$key"
-        pause
-    done
+# The menu "Игра" is opened by a click: keys go through Orca before they reach the game, and
+# a modifier alone that Orca answers late is taken as two presses.
+act() {
+    case $1 in
+    menu) xdotool mousemove $((X + 25)) $((Y + 10)) click 1 ;;
+    key) xdotool key "$2" ;;
+    type) xdotool type "$2" ;;
+    esac
 }
-new_game() { menu Down Return; }
-keys() {
-    for key in "$@"; do
-        xdotool type "$key"
-        pause
-    done
-}
+played=true
+for step in "${steps[@]}"; do
+    IFS='|' read -r _ action text <<<"$step"
+    # shellcheck disable=SC2086 # the action's words are its arguments
+    act $action
+    await "$text" || {
+        played=false
+        break
+    }
+done
 
-new_game
-xdotool key Tab
-pause
-keys к я к q о т
-new_game
-keys а б в г д е
-sleep 2
-
-# Orca writes its log as it exits, and sees the signal only when an event wakes it.
+# Orca writes its log as it exits, and sees the signal only when an event wakes it: stop
+# Orca first, with keys that it hears, then the game.
 kill -TERM "$orca"
-for _ in $(seq 50); do
+for _ in $(seq 100); do
     kill -0 "$orca" 2>/dev/null || break
     xdotool key shift
-    sleep 0.2
+    sleep 0.1
 done
-kill -0 "$orca" 2>/dev/null && fail "Orca did not stop"
+if kill -0 "$orca" 2>/dev/null; then fail "Orca did not stop"; fi
 orca=
-menu Up Return
-until_true 50 sh -c "! kill -0 $app 2>/dev/null" || fail "the game did not end"
+kill "$app"
+wait "$app" 2>/dev/null || true
 app=
 
-grep -a "SPEECH OUTPUT" "$HOME/orca.log" > "$HOME/spoken.txt" || true
-cat "$HOME/spoken.txt"
-echo PASS
+# What Orca said, one utterance a line, and the game's announcements among it in their order.
+sed -n "s/.* - SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$HOME/orca.log" >"$HOME/spoken.txt"
+missing=0
+line=0
+for step in "${steps[@]}"; do
+    IFS='|' read -r label _ text <<<"$step"
+    [ -n "$label" ] || continue
+    found=$(tail -n +$((line + 1)) "$HOME/spoken.txt" | grep -n -x -F -m 1 -- "$text" | cut -d: -f1) || true
+    if [ -n "$found" ]; then
+        line=$((line + found))
+    else
+        echo "not in Orca's log ($label): $text"
+        missing=$((missing + 1))
+    fi
+done
+if [ "$missing" -gt 0 ] || [ "$played" != true ]; then
+    echo "Orca said:"
+    sed 's/^/    /' "$HOME/spoken.txt"
+    fail "$missing of the game's announcements missing"
+fi
+echo "PASS"
