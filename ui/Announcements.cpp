@@ -84,6 +84,14 @@ QString notCountedText(std::uint8_t typed)
     return QStringLiteral("Не буква, не считается.");
 }
 
+// A text as a sentence of its own: its first letter in upper case.
+QString sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
+
 bool isControl(std::uint8_t byte)
 {
     return byte < 0x20 || byte == 0x7F;
@@ -155,7 +163,7 @@ QString keyAnnouncement(
         parts << QStringLiteral("Следующее: ") + lengthText(after.Pattern);
         parts << missesText(after);
     } else if (counts) {
-        parts << spokenPattern(after.Pattern) + QLatin1Char('.');
+        parts << sentence(spokenPattern(after.Pattern));
         parts << missesText(after);
     }
     return parts.join(QLatin1Char(' '));

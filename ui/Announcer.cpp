@@ -54,6 +54,7 @@ Announcer::Announcer(QWidget *window)
     // Hidden for good: it never takes room, paint or focus in the window.
     m_bar->hide();
     m_notice = new Notice(m_bar);
+    m_notice->setObjectName(QStringLiteral("announcement"));
     m_notice->hide();
 }
 
