@@ -152,15 +152,19 @@ handed() {
     grep -a -F 'DATA:|' "$speechd_log" 2>/dev/null | sed 's/.*DATA:|//' | sed 's/<[^>]*>//g; s/\r$//'
 }
 declare -A awaited
-# Waits until `text` has been handed to speech-dispatcher once more than before, 20 s at most.
+patience=200
+# Waits until `text` has been handed to speech-dispatcher once more than before: 20 s at most,
+# 1 s once something was missed, so that a game without its announcements is still played to
+# its end, quickly.
 await() {
     local text=$1
     awaited[$text]=$((${awaited[$text]:-0} + 1))
-    for _ in $(seq 200); do
+    for ((t = 0; t < patience; t++)); do
         [ "$(handed | grep -c -x -F -- "$text")" -ge "${awaited[$text]}" ] && return 0
         sleep 0.1
     done
-    echo "not spoken in 20 s: $text"
+    echo "not spoken in $((patience / 10)) s: $text"
+    patience=10
     return 1
 }
 
@@ -200,10 +204,7 @@ for step in "${steps[@]}"; do
     IFS='|' read -r _ action text <<<"$step"
     # shellcheck disable=SC2086 # the action's words are its arguments
     act $action
-    await "$text" || {
-        played=false
-        break
-    }
+    await "$text" || played=false
 done
 
 # Orca writes its log as it exits, and sees the signal only when an event wakes it: stop
