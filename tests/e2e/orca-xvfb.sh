@@ -52,6 +52,7 @@ if [ "${1:-}" != --inside ]; then
     # Orca runs under an unprivileged user of its own: it refuses to start beside another Orca
     # of the same user, and a user of the machine may be running one.
     user=viselitsa-a11y
+    PATH=$PATH:/usr/sbin:/sbin # useradd, for a user whose PATH lacks them
     sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         sudo -n true 2>/dev/null || skip "needs root or sudo without a password to run Orca as $user"
@@ -62,6 +63,7 @@ if [ "${1:-}" != --inside ]; then
             --shell /usr/sbin/nologin "$user" || skip "cannot create the user $user"
     fi
 
+    gid=$(id -g "$user")
     work=$(mktemp -d)
     cleanup() { "${sudo[@]}" rm -rf "$work"; }
     trap cleanup EXIT
@@ -70,9 +72,9 @@ if [ "${1:-}" != --inside ]; then
     install -m 755 "$game" "$work/viselitsa"
     install -m 755 "$self" "$work/orca-xvfb.sh"
     mkdir -m 700 "$work/home"
-    "${sudo[@]}" chown -R "$user:" "$work/home"
+    "${sudo[@]}" chown -R "$user:$gid" "$work/home"
     status=0
-    "${sudo[@]}" setpriv --reuid="$user" --regid="$user" --init-groups -- \
+    "${sudo[@]}" setpriv --reuid="$user" --regid="$gid" --init-groups -- \
         env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" \
         VISELITSA_ORCA_KEEP="${VISELITSA_ORCA_KEEP:-}" \
         bash "$work/orca-xvfb.sh" --inside "$work" || status=$?
