@@ -3,7 +3,8 @@
 # The real game with a real screen reader: Orca, under a user of its own with a private session
 # bus and accessibility bus, speech-dispatcher on ALSA's null device, an Xvfb display with a
 # window manager and a "ru" layout. A single game is won and one is lost with word files of
-# one word; Orca's debug log must hold the spoken lines of the table below.
+# one word, then the score list is shown and closed; Orca's debug log must hold the spoken
+# lines of the table below.
 # Usage: orca-xvfb.sh GAME   (exit status 77: skipped, with the reason on the last line)
 set -euo pipefail
 fail() {
@@ -20,7 +21,7 @@ skip() {
 # announcements, checked at the end in Orca's debug log; the others are Orca's own speech,
 # used only to wait for.
 steps=(
-    "|menu|Игра."
+    "|menu 25|Игра."
     "|key Down|Новая."
     "new game|key Return|Новая игра, одинарная. 3 буквы."
     "|key Tab|Буква text."
@@ -30,7 +31,7 @@ steps=(
     "Latin key|type q|Латинская Q не считается."
     "hit|type о|Буква О есть. К, О, пропуск. Ошибок 1, осталось 5."
     "win|type т|Буква Т есть. Победа! Слово: кот. Записан счёт 188."
-    "|menu|Игра."
+    "|menu 25|Игра."
     "|key Down|Новая."
     "new game|key Return|Новая игра, одинарная. 3 буквы."
     "miss|type а|Буквы А нет. 3 пропуска. Ошибок 1, осталось 5."
@@ -39,6 +40,10 @@ steps=(
     "miss|type г|Буквы Г нет. 3 пропуска. Ошибок 4, осталось 2."
     "miss|type д|Буквы Д нет. 3 пропуска. Ошибок 5, осталось 1."
     "loss|type е|Буквы Е нет. Проигрыш. Слово: кот. Записан счёт 0."
+    "|menu 125|Счет."
+    "|key Down|Одинарная игра."
+    "score list|key Return|Счёт, Одинарная игра: 3 строки. Первая: Velmorin 40."
+    "score list closed|double-click 200 150|Счёт закрыт."
 )
 
 if [ "${1:-}" != --inside ]; then
@@ -192,11 +197,12 @@ await "Имя text." || fail "Orca did not follow the window"
 X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
 Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
 
-# The menu "Игра" is opened by a click: keys go through Orca before they reach the game, and
-# a modifier alone that Orca answers late is taken as two presses.
+# The menu "Игра" is opened by a click: Alt pressed and released at once, as xdotool sends it,
+# was seen to open and close the menu bar again while Orca was slow to pass the keys on.
 act() {
     case $1 in
-    menu) xdotool mousemove $((X + 25)) $((Y + 10)) click 1 ;;
+    menu) xdotool mousemove $((X + ${2:-25})) $((Y + 10)) click 1 ;;
+    double-click) xdotool mousemove $((X + $2)) $((Y + $3)) click --repeat 2 1 ;;
     key) xdotool key "$2" ;;
     type) xdotool type "$2" ;;
     esac
