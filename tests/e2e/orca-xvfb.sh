@@ -49,8 +49,8 @@ steps=(
 if [ "${1:-}" != --inside ]; then
     game=$(realpath "$1")
     self=$(realpath "$0")
-    for tool in orca speech-dispatcher Xvfb openbox dbus-daemon xdotool xprop xwininfo setxkbmap iconv pgrep \
-        setpriv; do
+    for tool in orca speech-dispatcher Xvfb openbox dbus-daemon xdotool xprop xwininfo setxkbmap \
+        iconv pgrep setpriv; do
         command -v "$tool" >/dev/null || fail "missing $tool (scripts/deps.sh test installs it)"
     done
 
@@ -69,7 +69,8 @@ if [ "${1:-}" != --inside ]; then
     fi
 
     gid=$(id -g "$user")
-    work=$(mktemp -d)
+    # Under /tmp, which every user may pass through, whatever TMPDIR says.
+    work=$(mktemp -d /tmp/viselitsa-orca.XXXXXX)
     cleanup() { "${sudo[@]}" rm -rf "$work"; }
     trap cleanup EXIT
     chmod 755 "$work"
@@ -80,9 +81,8 @@ if [ "${1:-}" != --inside ]; then
     "${sudo[@]}" chown -R "$user:$gid" "$work/home"
     status=0
     "${sudo[@]}" setpriv --reuid="$user" --regid="$gid" --init-groups -- \
-        env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" \
-        VISELITSA_ORCA_KEEP="${VISELITSA_ORCA_KEEP:-}" \
-        bash "$work/orca-xvfb.sh" --inside "$work" || status=$?
+        env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" bash "$work/orca-xvfb.sh" --inside "$work" || status=$?
+    # VISELITSA_ORCA_KEEP=DIR keeps the logs (orca.log, spoken.txt, speech-dispatcher's) for a look.
     if [ -n "${VISELITSA_ORCA_KEEP:-}" ]; then
         "${sudo[@]}" cp -r "$work/home/." "$VISELITSA_ORCA_KEEP"/ || true
     fi
