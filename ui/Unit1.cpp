@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "Announcements.h"
+#include "Announcer.h"
 #include "AutoSize.h"
 #include "Cp1251.h"
 #include "DesignDensity.h"
@@ -26,6 +28,8 @@ constexpr QPoint kPosition(206, 87);
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
+    // Before any widget exists, so that the accessibility bridge never meets the notice first.
+    ui::Announcer::installAccessibleFactory();
     Ui::TForm1 form;
     form.setupUi(this);
     MainMenu1 = form.MainMenu1;
@@ -76,6 +80,7 @@ TForm1::TForm1(QWidget *parent)
     move(kPosition);
     LE->setFocus();
 
+    m_announcer = new ui::Announcer(this);
     bindEvents();
 }
 
@@ -105,19 +110,36 @@ void TForm1::bindEvents()
             // set the marks, so the mark is put back as it was.
             if (item->isCheckable())
                 item->setChecked(!checked);
-            ui::dispatch(this, [&] { (this->*handler)(item); });
+            if (ui::dispatch(this, [&] { (this->*handler)(item); }))
+                announceClick(item);
         });
     }
     connect(
         E, &ui::LetterBox::keyPress, this,
         [this](std::uint8_t &key) {
-            // A character whose handler failed is not entered.
-            if (!ui::dispatch(this, [&] { EKeyPress(E, key); }))
+            const game::GameState before = ::GameState;
+            const std::uint8_t typed = key;
+            // A character whose handler failed is not entered; the error box speaks for it.
+            if (!ui::dispatch(this, [&] { EKeyPress(E, key); })) {
                 key = 0;
+                return;
+            }
+            m_announcer->say(ui::keyAnnouncement(before, ::GameState, typed));
         },
         Qt::DirectConnection);
-    connect(LB, &ui::ScoreList::doubleClickedAnywhere, this,
-        [this] { ui::dispatch(this, [&] { LBClick(LB); }); });
+    connect(LB, &ui::ScoreList::doubleClickedAnywhere, this, [this] {
+        if (ui::dispatch(this, [&] { LBClick(LB); }))
+            m_announcer->say(ui::scoreListClosedAnnouncement());
+    });
+}
+
+// The menu items whose effect does not show in a control that the screen reader follows.
+void TForm1::announceClick(const QAction *item)
+{
+    if (item == N2)
+        m_announcer->say(ui::newGameAnnouncement(::GameState));
+    else if (item == N25 || item == N26)
+        m_announcer->say(ui::scoreListAnnouncement(item == N25 ? 1 : 2, LB->lines()));
 }
 
 void TForm1::fitClient(QSize clientSize)

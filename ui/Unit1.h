@@ -23,8 +23,9 @@
 #include <cstdint>
 
 namespace ui {
+class Announcer;
 class AutoSize;
-}
+} // namespace ui
 
 // The main window. Its components come from the form (Unit1.ui) under their short names; its
 // handlers are the game's entry points, each entered through the one dispatch point that shows
@@ -101,13 +102,18 @@ public:
     void hideScoreList() override;
     bool checked(game::Mark item) override;
 
+    // What the screen reader is told after each event.
+    ui::Announcer *announcer() const { return m_announcer; }
+
 private:
     void bindEvents();
     void fitClient(QSize clientSize);
     game::Context context();
+    void announceClick(const QAction *item);
 
     platform::ClockRandom m_random;
     ui::AutoSize *m_autoSize = nullptr;
+    ui::Announcer *m_announcer = nullptr;
 };
 
 // The one main window and the game's state beside it.

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the screen reader is told: games played in the real window with key events, each key's
+// announcement compared with its text; the texts' number forms and edges from given states;
+// and the notice itself, as the accessibility bridge sees it.
+#include "FormFixture.h"
+#include "WindowFixture.h"
+
+#include "ui/Announcements.h"
+#include "ui/Announcer.h"
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace ui_test;
+
+Q_DECLARE_METATYPE(game::GameState)
+
+namespace {
+
+// A game state in the middle of a single game, for the texts that play cannot reach easily.
+game::GameState running(const QString &word, const QString &pattern, int gameType = 1)
+{
+    game::GameState s;
+    s.InGame = true;
+    s.GameType = static_cast<std::uint8_t>(gameType);
+    s.HiddenWord = bytes(word);
+    s.Pattern = bytes(pattern);
+    s.NextWrongSlot = 1;
+    return s;
+}
+
+} // namespace
+
+class AnnouncementsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_fx.setUp()); }
+    void cleanup() { m_fx.tearDown(); }
+
+    void eachKeyOfAGameIsAnnounced_data();
+    void eachKeyOfAGameIsAnnounced();
+    void newGameTellsTypeAndLength_data();
+    void newGameTellsTypeAndLength();
+    void controlKeysAndFailedKeysSayNothing();
+    void scoreListShownAndClosed();
+    void failedEventsLeaveTheSpeakingToTheErrorBox();
+    void textsFromGivenStates_data();
+    void textsFromGivenStates();
+    void spokenPattern_data();
+    void spokenPattern();
+    void noticeIsAHiddenNotificationInAHiddenStatusBar();
+
+private:
+    TForm1 *form() const { return m_fx.form(); }
+    QString lastSaid(const QSignalSpy &spy) const
+    {
+        return spy.isEmpty() ? QString() : spy.last().first().toString();
+    }
+
+    FormFixture m_fx;
+};
+
+void AnnouncementsTest::eachKeyOfAGameIsAnnounced_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("untilLoss");
+    QTest::addColumn<QString>("before"); // keys typed first
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("hit") << "КОТ" << false << "" << QChar(u'к')
+                         << "Буква К есть. К, 2 пропуска. Ошибок 0, осталось 6.";
+    QTest::newRow("hit in upper case")
+        << "КОТ" << false << "" << QChar(u'О')
+        << "Буква О есть. Пропуск, О, пропуск. Ошибок 0, осталось 6.";
+    QTest::newRow("hit at two places")
+        << "МАМА" << false << "я" << QChar(u'м')
+        << "Буква М есть. М, пропуск, М, пропуск. Ошибок 1, осталось 5.";
+    QTest::newRow("hit beside a space")
+        << "ДА НЕТ" << false << "" << QChar(u'д')
+        << "Буква Д есть. Д, пропуск, пробел, 3 пропуска. Ошибок 0, "
+           "осталось 6.";
+    QTest::newRow("miss") << "КОТ" << false << "" << QChar(u'я')
+                          << "Буквы Я нет. 3 пропуска. Ошибок 1, осталось 5.";
+    QTest::newRow("revealed letter again")
+        << "КОТ" << false << "к" << QChar(u'К') << "Буква К уже была.";
+    QTest::newRow("wrong letter again")
+        << "КОТ" << false << "яо" << QChar(u'я') << "Буква Я уже была.";
+    QTest::newRow("Latin letter") << "КОТ" << false << "" << QChar(u'q')
+                                  << "Латинская Q не считается.";
+    QTest::newRow("Latin capital")
+        << "КОТ" << false << "" << QChar(u'R') << "Латинская R не считается.";
+    QTest::newRow("digit") << "КОТ" << false << "" << QChar(u'7') << "Цифра 7 не считается.";
+    QTest::newRow("Ё") << "КОТ" << false << "" << QChar(u'Ё') << "Ё не считается, пишите Е.";
+    QTest::newRow("ё") << "КОТ" << false << "" << QChar(u'ё') << "Ё не считается, пишите Е.";
+    QTest::newRow("space") << "КОТ" << false << "" << QChar(u' ') << "Пробел не считается.";
+    QTest::newRow("comma") << "КОТ" << false << "" << QChar(u',') << "Не буква, не считается.";
+    QTest::newRow("win") << "КОТ" << false << "кяо" << QChar(u'т')
+                         << "Буква Т есть. Победа! Слово: кот. Записан счёт 188.";
+    QTest::newRow("loss") << "КОТ" << false << "кабвгд" << QChar(u'е')
+                          << "Буквы Е нет. Проигрыш. Слово: кот. Записан счёт 1.";
+    QTest::newRow("after the end") << "КОТ" << false << "кот" << QChar(u'а') << "Игра не идёт.";
+    QTest::newRow("until loss: miss")
+        << "КОТ" << true << "" << QChar(u'я') << "Буквы Я нет. 3 пропуска. Ошибок 1, осталось 9.";
+    QTest::newRow("until loss: word completed")
+        << "КОТ" << true << "яко" << QChar(u'т')
+        << "Буква Т есть. Слово кот отгадано, всего 1. Следующее: 3 буквы. Ошибок 1, "
+           "осталось 9.";
+    QTest::newRow("until loss: next word with spaces")
+        << "ДА НЕТ" << true << "днет" << QChar(u'а')
+        << "Буква А есть. Слово да нет отгадано, всего 1. Следующее: 5 букв, пробелы видны: "
+           "2 пропуска, пробел, 3 пропуска. Ошибок 0, осталось 10.";
+    QTest::newRow("until loss: second word, its own misses")
+        << "КОТ" << true << "якотб" << QChar(u'я')
+        << "Буквы Я нет. 3 пропуска. Ошибок 3, осталось 7.";
+    QTest::newRow("until loss: loss") << "КОТ" << true << "котабвгдежзи" << QChar(u'л')
+                                      << "Буквы Л нет. Проигрыш. Слово: кот. Записан счёт 1.";
+}
+
+void AnnouncementsTest::eachKeyOfAGameIsAnnounced()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, untilLoss);
+    QFETCH(QString, before);
+    QFETCH(QChar, key);
+    QFETCH(QString, said);
+
+    m_fx.writeWords(word);
+    m_fx.writeScores();
+    if (untilLoss)
+        form()->N23->trigger();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, before);
+
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+    typeKey(form()->E, key);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(lastSaid(spy), said);
+}
+
+void AnnouncementsTest::newGameTellsTypeAndLength_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("untilLoss");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("single") << "КОТ" << false << "Новая игра, одинарная. 3 буквы.";
+    QTest::newRow("until loss") << "КОТ" << true << "Новая игра, до проигрыша. 3 буквы.";
+    QTest::newRow("one letter") << "Я" << false << "Новая игра, одинарная. 1 буква.";
+    QTest::newRow("eleven letters") << "АБВГДЕЖЗИКЛ" << false << "Новая игра, одинарная. 11 букв.";
+    QTest::newRow("spaces") << "НОВЫЙ ГОД" << false
+                            << "Новая игра, одинарная. 8 букв, пробелы видны: 5 пропусков, пробел, "
+                               "3 пропуска.";
+}
+
+void AnnouncementsTest::newGameTellsTypeAndLength()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, untilLoss);
+    QFETCH(QString, said);
+
+    m_fx.writeWords(word);
+    if (untilLoss)
+        form()->N23->trigger();
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+    form()->N2->trigger();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(lastSaid(spy), said);
+}
+
+void AnnouncementsTest::controlKeysAndFailedKeysSayNothing()
+{
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+    // Orca echoes these keys itself; they count nothing and change nothing.
+    QTest::keyClick(form()->E, Qt::Key_Backspace);
+    QTest::keyClick(form()->E, Qt::Key_Return);
+    QTest::keyClick(form()->E, Qt::Key_Escape);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(GameState.InGame);
+    // Keys that type nothing never reach the game at all.
+    QTest::keyClick(form()->E, Qt::Key_Left);
+    QCOMPARE(spy.count(), 0);
+    typeKey(form()->E, u'к');
+    QCOMPARE(spy.count(), 1);
+}
+
+void AnnouncementsTest::scoreListShownAndClosed()
+{
+    m_fx.dir().write("1.resurs", "Velmorin 40\r\nNoname 188\r\nNoname 3\r\n");
+    m_fx.dir().write("2.resurs", "Velmorin 4\r\n");
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+
+    form()->N25->trigger();
+    QCOMPARE(lastSaid(spy), QString("Счёт, Одинарная игра: 3 строки. Первая: Velmorin 40."));
+    form()->N26->trigger();
+    QCOMPARE(lastSaid(spy), QString("Счёт, До проигрыша: 1 строка. Первая: Velmorin 4."));
+    QTest::mouseDClick(form()->LB->viewport(), Qt::LeftButton);
+    QVERIFY(form()->LB->isHidden());
+    QCOMPARE(lastSaid(spy), QString("Счёт закрыт."));
+
+    m_fx.dir().write("1.resurs", "");
+    form()->N25->trigger();
+    QCOMPARE(lastSaid(spy), QString("Счёт, Одинарная игра: пусто."));
+    QCOMPARE(spy.count(), 4);
+
+    // The menu items whose effect the screen reader hears from the menu itself say nothing.
+    form()->N6->trigger();
+    form()->N23->trigger();
+    QCOMPARE(spy.count(), 4);
+}
+
+// The error box is spoken by the screen reader as any dialog; an announcement beside it would
+// tell of a step that never happened (a score written that was not).
+void AnnouncementsTest::failedEventsLeaveTheSpeakingToTheErrorBox()
+{
+    QVERIFY(m_fx.focusLetterBox());
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+    {
+        BoxCatcher catcher; // no word files
+        form()->N2->trigger();
+        QVERIFY(catcher.box().seen);
+    }
+    {
+        BoxCatcher catcher; // no score files
+        form()->N25->trigger();
+        QVERIFY(catcher.box().seen);
+    }
+    QCOMPARE(spy.count(), 0);
+
+    m_fx.writeWords("КОТ");
+    form()->N2->trigger();
+    QCOMPARE(spy.count(), 1);
+    typeText(form()->E, "ко");
+    QCOMPARE(spy.count(), 3);
+    {
+        BoxCatcher catcher; // the win's line cannot be written
+        typeKey(form()->E, u'т');
+        QVERIFY(catcher.box().seen);
+    }
+    QCOMPARE(spy.count(), 3);
+    QVERIFY(!lastSaid(spy).contains("Записан"));
+}
+
+void AnnouncementsTest::textsFromGivenStates_data()
+{
+    QTest::addColumn<game::GameState>("before");
+    QTest::addColumn<game::GameState>("after");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<QString>("said");
+
+    game::GameState idle;
+    QTest::newRow("no game, a letter") << idle << idle << 0xEA << "Игра не идёт.";
+    QTest::newRow("no game, Backspace") << idle << idle << 0x08 << "";
+
+    game::GameState before = running("КОТ", "К**");
+    game::GameState after = before;
+    after.Misses = 5;
+    before.Misses = 4;
+    QTest::newRow("miss, one left")
+        << before << after << 0xDF << "Буквы Я нет. К, 2 пропуска. Ошибок 5, осталось 1.";
+
+    // After a loss line that could not be written the game goes on past the loss count.
+    before.Misses = 7;
+    after.Misses = 8;
+    QTest::newRow("misses past the loss")
+        << before << after << 0xDF << "Буквы Я нет. К, 2 пропуска. Ошибок 8, осталось 0.";
+
+    // A 50-letter word won with 5 misses: the score wraps, and the written value is said.
+    before = running(QString(49, u'А') + "Б", QString(49, u'А') + "*");
+    before.Misses = 5;
+    after = before;
+    after.Pattern = after.HiddenWord;
+    after.InGame = false;
+    after.Score = 216;
+    QTest::newRow("wrapped score")
+        << before << after << 0xC1
+        << "Буква Б есть. Победа! Слово: " + QString(49, u'а') + "б. Записан счёт 216.";
+
+    // The score of the until-loss game wraps from 255 to 0 at a completed word.
+    before = running("КОТ", "КО*", 2);
+    before.Score = 255;
+    after = running("ПЁС", "***", 2);
+    after.Score = 0;
+    QTest::newRow("until loss, 256th word") << before << after << 0xD2
+                                            << "Буква Т есть. Слово кот отгадано, всего 0. "
+                                               "Следующее: 3 буквы. Ошибок 0, осталось 10.";
+}
+
+void AnnouncementsTest::textsFromGivenStates()
+{
+    QFETCH(game::GameState, before);
+    QFETCH(game::GameState, after);
+    QFETCH(int, typed);
+    QFETCH(QString, said);
+    QCOMPARE(ui::keyAnnouncement(before, after, static_cast<std::uint8_t>(typed)), said);
+}
+
+void AnnouncementsTest::spokenPattern_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("one hidden") << "*"
+                                << "пропуск";
+    QTest::newRow("letters only") << "КОТ"
+                                  << "К, О, Т";
+    QTest::newRow("2 hidden") << "**"
+                              << "2 пропуска";
+    QTest::newRow("5 hidden") << "*****"
+                              << "5 пропусков";
+    QTest::newRow("11 hidden") << QString(11, u'*') << "11 пропусков";
+    QTest::newRow("12 hidden") << QString(12, u'*') << "12 пропусков";
+    QTest::newRow("21 hidden") << QString(21, u'*') << "21 пропуск";
+    QTest::newRow("22 hidden") << QString(22, u'*') << "22 пропуска";
+    QTest::newRow("runs between letters") << "*А**А*"
+                                          << "пропуск, А, 2 пропуска, А, пропуск";
+    QTest::newRow("spaces") << "** *"
+                            << "2 пропуска, пробел, пропуск";
+}
+
+void AnnouncementsTest::spokenPattern()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, said);
+    QCOMPARE(ui::spokenPattern(bytes(pattern)), said);
+}
+
+// The mechanism that Orca speaks: the text is the accessible name of a notification that is
+// never shown, in a status bar that is never shown either. (The show event for it that makes
+// Orca speak is sent only to a live accessibility bridge; the Orca test hears it.)
+void AnnouncementsTest::noticeIsAHiddenNotificationInAHiddenStatusBar()
+{
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    const QSize size = form()->size();
+    form()->N2->trigger();
+    typeKey(form()->E, u'к');
+
+    auto *bar = form()->findChild<QStatusBar *>("announcements");
+    QVERIFY(bar);
+    auto *notice = bar->findChild<QWidget *>("announcement");
+    QVERIFY(notice);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::Notification);
+    QCOMPARE(face->text(QAccessible::Name),
+        QString("Буква К есть. К, 2 пропуска. Ошибок 0, осталось 6."));
+    QVERIFY(face->parent());
+    QCOMPARE(face->parent()->role(), QAccessible::StatusBar);
+    // Nothing of it shows, and the window keeps its size.
+    QVERIFY(!notice->isVisible());
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(form()->size(), size);
+    QVERIFY(!form()
+                 ->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)
+                 ->isVisibleTo(form()));
+}
+
+QTEST_MAIN(AnnouncementsTest)
+#include "AnnouncementsTest.moc"
