@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, from Debian's packages, whatever the build, the game and its tests need and the
-# machine lacks. Uses sudo when not root. Usage: deps.sh [run|test]
+# Installs, from Debian's packages, what the machine lacks. Uses sudo when not root.
+#   deps.sh run    what building and running the game needs (scripts/run.sh)
+#   deps.sh test   that and what the tests, the benchmarks and the checks of the package need
+#                  (scripts/test.sh)
 set -euo pipefail
 
-# The normal build also builds the tests and the benchmarks.
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-       fonts-dejavu-core libgtest-dev libbenchmark-dev)
-run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins)
-test=(python3 locales libc-l10n xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
-      clang libclang-rt-14-dev desktop-file-utils appstream file dpkg-dev fonts-dejavu-extra
+# Running the game: Qt's libraries, its platform plugins (loaded at run time, no linker sees
+# them) and the window's font.
+run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-dejavu-core)
+# Building the game, its launcher and the word checker.
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev)
+# Building and running every test and benchmark: GoogleTest and Google Benchmark, an X server
+# and its tools for the end-to-end tests, weston and Qt's Wayland plugin for the Wayland test,
+# clang for the fuzzers, the validators and dpkg tools for the package, a second font for the
+# design-density test, and Orca with its speech stack and a window manager for the screen-reader
+# test.
+test=(libgtest-dev libbenchmark-dev python3 locales libc-l10n xvfb xauth xdotool x11-xkb-utils
+      x11-utils imagemagick weston qt6-wayland clang libclang-rt-14-dev desktop-file-utils
+      appstream file dpkg-dev fonts-dejavu-extra
       orca speech-dispatcher speech-dispatcher-espeak-ng openbox at-spi2-core dbus-daemon procps)
 
-wanted=("${build[@]}" "${run[@]}")
-if [ "${1:-run}" = test ]; then
-    wanted+=("${test[@]}")
-fi
+case "${1:-run}" in
+run) wanted=("${run[@]}" "${build[@]}") ;;
+test) wanted=("${run[@]}" "${build[@]}" "${test[@]}") ;;
+*) echo "usage: deps.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for pkg in "${wanted[@]}"; do

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ToolkitStartUp.h"
 #include "Unit1.h"
 
 #include "platform/Error.h"
@@ -18,7 +19,12 @@ int main(int argc, char *argv[])
     char name[] = "viselitsa";
     char *program[] = { argc > 0 && argv[0] ? argv[0] : name, nullptr };
     int programCount = 1;
+    ui::beginToolkitStartUp();
     QApplication application(programCount, program);
+    ui::endToolkitStartUp();
+    // Docks and task switchers find the desktop entry by this name (under Wayland it is the
+    // window's app id; under X11 the entry's StartupWMClass names the window's class).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.viselitsa.Viselitsa"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/viselitsa.png")));
 
     Form1 = new TForm1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailureBox.h"
 
+#include "ui/ToolkitStartUp.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
@@ -39,7 +41,10 @@ void reportFailure(const std::string &message, int argc, char **argv)
     std::fflush(stderr);
     if (!canShowBox())
         return;
+    // A display that is set but cannot be reached ends here with status 1 as well.
+    ui::beginToolkitStartUp();
     QApplication app(argc, argv);
+    ui::endToolkitStartUp();
     QMessageBox::critical(nullptr, QStringLiteral("Виселица"),
         QStringLiteral("Игру не удалось запустить.\n\n") + QString::fromUtf8(message.c_str()));
 }

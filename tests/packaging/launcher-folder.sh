@@ -27,9 +27,10 @@ GAME
 chmod +x "$prefix/libexec/viselitsa/viselitsa"
 
 # Runs the launcher with an otherwise empty environment (no display: a failure must not wait
-# for a dialog) from $work/cwd. Arguments: HOME, then optionally XDG_DATA_HOME.
+# for a dialog; the offscreen platform chosen, so the launcher does not refuse to start) from
+# $work/cwd. Arguments: HOME, then optionally XDG_DATA_HOME.
 launch() {
-    local env=(PATH=/usr/bin:/bin HOME="$1")
+    local env=(PATH=/usr/bin:/bin HOME="$1" QT_QPA_PLATFORM=offscreen)
     [ $# -lt 2 ] || env+=(XDG_DATA_HOME="$2")
     mkdir -p "$work/cwd"
     rc=0

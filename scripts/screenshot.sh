@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the README's picture of the game: the real game under a private Xvfb, in a game folder
+# of its own whose six lists hold one word, a player's name typed in, a game begun and a few
+# letters guessed (hits and misses), and the window written to a PNG.
+# Usage: scripts/screenshot.sh [GAME [OUTPUT]]   (default build/viselitsa, docs/screenshot.png;
+# scripts/build.sh or scripts/run.sh builds the game; scripts/deps.sh test installs the tools)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=$(realpath "${1:-build/viselitsa}")
+output=$(realpath -m "${2:-docs/screenshot.png}")
+[ -x "$game" ] || { echo "no game at $game: run scripts/build.sh first" >&2; exit 1; }
+for tool in Xvfb setxkbmap xdotool import iconv; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb= app=
+cleanup() {
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -noreset: a server that resets when its last client leaves refuses the next one for a moment.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+# Both layouts, so that xdotool types Cyrillic by switching the group.
+setxkbmap -layout us,ru
+
+folder=$work/game
+mkdir "$folder"
+for k in 1 2 3 4 5 6; do printf 'ВИСЕЛИЦА\r\n' | iconv -f UTF-8 -t CP1251 >"$folder/word$k.resurs"; done
+printf 'Noname 0\r\n' | tee "$folder/1.resurs" >"$folder/2.resurs"
+
+cd "$folder"
+"$game" >"$work/game.log" 2>&1 &
+app=$!
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || { cat "$work/game.log" >&2; exit 1; }
+    sleep 0.2
+done
+[ -n "$window" ] || { echo "no window" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
+
+pause() { sleep 0.3; }
+# Without a window manager the keys go to the window under the pointer: into the name box.
+xdotool mousemove $((X + 100)) $((Y + 205)) click 1
+pause
+xdotool key ctrl+a
+xdotool type --delay 120 'Маша'
+pause
+# "Игра" > "Новая", then Tab into the letter box and five guesses: three hits, two misses.
+xdotool mousemove $((X + 25)) $((Y + 10)) click 1
+pause
+xdotool key Down Return
+pause
+xdotool key Tab
+pause
+xdotool type --delay 150 'иаюеш'
+# Within the caret's first half second after a key it is shown, so every shot has it.
+pause
+
+mkdir -p "$(dirname "$output")"
+# No date chunks: the same window gives the same file.
+import -window "$window" -strip -define png:exclude-chunks=date,time "$output"
+echo "$output: ${WIDTH}x${HEIGHT}"
