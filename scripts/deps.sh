@@ -9,7 +9,8 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
        fonts-dejavu-core libgtest-dev libbenchmark-dev)
 run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins)
 test=(python3 locales libc-l10n xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
-      clang libclang-rt-14-dev desktop-file-utils appstream file dpkg-dev)
+      clang libclang-rt-14-dev desktop-file-utils appstream file dpkg-dev debhelper lintian
+      man-db librsvg2-bin)
 
 wanted=("${build[@]}" "${run[@]}")
 if [ "${1:-run}" = test ]; then

@@ -15,9 +15,10 @@ src=$work/viselitsa-$version
 mkdir -p "$src"
 if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     # Tracked and new files, as they are in the working tree.
+    # Tracked files deleted in the working tree are left out.
     (cd "$root" && git ls-files -z --cached --others --exclude-standard \
         | xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh \
-        | cpio --quiet -0 -pdm "$src")
+        | tar --null --files-from=- -cf -) | tar -C "$src" -xf -
 else
     tar -C "$root" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$src" -xf -
 fi
