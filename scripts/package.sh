@@ -26,8 +26,10 @@ fi
 rm -rf "$out"
 mkdir -p "$out"
 echo "Building viselitsa $version in $src (log: $out/build.log)"
-if ! (cd "$src" && DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \
-        dpkg-buildpackage -us -uc -b) >"$out/build.log" 2>&1; then
+options=${DEB_BUILD_OPTIONS:-}
+[[ " $options " == *" parallel="* ]] || options="parallel=$(nproc) $options"
+if ! (cd "$src" && DEB_BUILD_OPTIONS=$options dpkg-buildpackage -us -uc -b) \
+        >"$out/build.log" 2>&1; then
     tail -n 15 "$out/build.log"
     echo "package.sh: dpkg-buildpackage failed, see $out/build.log" >&2
     exit 1
@@ -38,10 +40,15 @@ echo "Built: $(cd "$out" && ls ./*.deb | tr '\n' ' ')"
 
 if command -v lintian >/dev/null; then
     # --pedantic shows every tag; the ones this package keeps are overridden in debian/, each
-    # with its reason, so any output at all is news.
-    lintian --pedantic --display-info --display-experimental --fail-on error,warning "$changes" \
-        | tee "$out/lintian.log"
-    [ ! -s "$out/lintian.log" ] || echo "package.sh: lintian reports the tags above" >&2
+    # with its reason, so any output at all is news. Errors and warnings fail the build.
+    status=0
+    lintian --pedantic --display-info --display-experimental --fail-on error,warning \
+        "$changes" >"$out/lintian.log" || status=$?
+    if [ -s "$out/lintian.log" ]; then
+        cat "$out/lintian.log"
+        echo "package.sh: lintian reports the tags above" >&2
+    fi
+    exit "$status"
 else
     echo "lintian is not installed: the package was not checked"
 fi
