@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed manual pages, English and Russian, format without a warning from groff or man,
 # give mandb a NAME line to index, have the sections a player looks for, and every path they
-# name under /usr is one the install holds. Usage: man.sh STAGE_DIR
+# name under /usr is one the install holds; their title line carries the project's version.
+# Usage: man.sh STAGE_DIR VERSION
 set -euo pipefail
-stage=$1
+stage=$1 version=$2
 failures=0
 fail() { echo "FAIL [$page]: $*"; failures=$((failures + 1)); }
 
@@ -12,6 +13,7 @@ while read -r page lang sections; do
     file=$stage/usr/share/man/$page
     [ -f "$file" ] || { fail "not installed"; continue; }
     name=$(basename "$file" .6)
+    grep -q "^\.TH .* \"viselitsa $version\" " "$file" || fail "the .TH line is not for $version"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$file" 2>&1 >/dev/null) \
         || fail "man failed: $warnings"
     [ -z "$warnings" ] || fail "warnings: $warnings"
