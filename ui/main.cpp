@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     ui::endToolkitStartUp();
     // Docks and task switchers find the desktop entry by this name (under Wayland it is the
     // window's app id; under X11 the entry's StartupWMClass names the window's class).
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.viselitsa.Viselitsa"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VISELITSA_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/viselitsa.png")));
 
     Form1 = new TForm1;

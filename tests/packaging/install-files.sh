@@ -9,11 +9,9 @@ if ! diff -u "$expected" <(printf '%s\n' "$actual"); then
     echo "FAIL: the installed files differ from $expected (- expected, + installed)"
     exit 1
 fi
-for program in usr/bin/viselitsa usr/bin/viselitsa-words usr/libexec/viselitsa/viselitsa; do
+for program in usr/games/viselitsa usr/games/viselitsa-words usr/libexec/viselitsa/viselitsa; do
     [ -x "$stage/$program" ] || { echo "FAIL: $program is not executable"; exit 1; }
 done
-for data in "$stage"/usr/share/viselitsa/* "$stage"/usr/share/applications/* \
-            "$stage"/usr/share/metainfo/* "$stage"/usr/share/icons/hicolor/64x64/apps/*; do
-    [ ! -x "$data" ] || { echo "FAIL: $data should not be executable"; exit 1; }
-done
+executable_data=$(find "$stage/usr/share" -type f -perm /111)
+[ -z "$executable_data" ] || { echo "FAIL: data files are executable: $executable_data"; exit 1; }
 echo "PASS: $(printf '%s\n' "$actual" | wc -l) files, as expected"

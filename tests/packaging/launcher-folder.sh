@@ -16,9 +16,9 @@ fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
 
 # A copy of the install whose game prints where it runs and with how many arguments.
 prefix=$work/prefix
-mkdir -p "$prefix/bin" "$prefix/libexec/viselitsa" "$prefix/share"
-cp "$stage/usr/bin/viselitsa" "$prefix/bin/"
-cp -r "$stage/usr/share/viselitsa" "$prefix/share/"
+mkdir -p "$prefix/games" "$prefix/libexec/viselitsa" "$prefix/share/games"
+cp "$stage/usr/games/viselitsa" "$prefix/games/"
+cp -r "$stage/usr/share/games/viselitsa" "$prefix/share/games/"
 cat > "$prefix/libexec/viselitsa/viselitsa" <<'GAME'
 #!/bin/sh
 echo "game started in $(pwd -P) with $# arguments"
@@ -34,7 +34,7 @@ launch() {
     [ $# -lt 2 ] || env+=(XDG_DATA_HOME="$2")
     mkdir -p "$work/cwd"
     rc=0
-    (cd "$work/cwd" && env -i "${env[@]}" "$prefix/bin/viselitsa" \
+    (cd "$work/cwd" && env -i "${env[@]}" "$prefix/games/viselitsa" \
         </dev/null >"$work/out" 2>"$work/err") || rc=$?
 }
 
@@ -98,9 +98,9 @@ grep -q "«$home/plain-file/viselitsa».*Not a directory" "$work/err" \
 case=shipped-file-missing
 home=$work/$case
 mkdir -p "$home"
-mv "$prefix/share/viselitsa/word4.resurs" "$work/word4.resurs"
+mv "$prefix/share/games/viselitsa/word4.resurs" "$work/word4.resurs"
 launch "$home"
-mv "$work/word4.resurs" "$prefix/share/viselitsa/word4.resurs"
+mv "$work/word4.resurs" "$prefix/share/games/viselitsa/word4.resurs"
 [ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
 grep -q "word4.resurs.*No such file or directory" "$work/err" \
     || fail "no clear message: $(cat "$work/err")"

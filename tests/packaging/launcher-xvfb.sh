@@ -4,7 +4,7 @@
 # creates the game folder and the game's window appears, with the game running in that folder;
 # so does the build tree's launcher that scripts/run.sh starts, with the source tree's lists; a
 # folder the launcher cannot make is reported in a dialog, and it exits non-zero once that is
-# closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER SOURCE_DATA_DIR
+# closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR
 set -euo pipefail
 stage=$1 build_launcher=$2 source_data=$3
 work=$(mktemp -d)
@@ -73,14 +73,16 @@ expect_game_in_folder() {
     pid=
 }
 
-expect_game_in_folder "$stage/usr/bin/viselitsa" "$stage/usr/libexec/viselitsa/viselitsa" \
-    "$stage/usr/share/viselitsa"
-expect_game_in_folder "$build_launcher" "$(dirname "$build_launcher")/viselitsa" "$source_data"
+expect_game_in_folder "$stage/usr/games/viselitsa" "$stage/usr/libexec/viselitsa/viselitsa" \
+    "$stage/usr/share/games/viselitsa"
+if [ "$build_launcher" != - ]; then
+    expect_game_in_folder "$build_launcher" "$(dirname "$build_launcher")/viselitsa" "$source_data"
+fi
 
 # An uncreatable folder: the message goes to stderr and to a dialog; closing the dialog ends
 # the launcher with a failure status.
 : > "$work/plain-file"
-launch "$stage/usr/bin/viselitsa" "$work" XDG_DATA_HOME="$work/plain-file"
+launch "$stage/usr/games/viselitsa" "$work" XDG_DATA_HOME="$work/plain-file"
 window=$(window_of "$pid") || true
 [ -n "$window" ] || fail "no dialog appeared"
 [ "$(xdotool getwindowname "$window")" = "Виселица" ] \
