@@ -5,6 +5,7 @@
 #   deps.sh test   that and what the tests, the benchmarks and the checks of the package need
 #                  (scripts/test.sh)
 set -euo pipefail
+. "$(dirname "$0")/lib.sh"
 
 # Running the game: Qt's libraries, its platform plugins (loaded at run time, no linker sees
 # them) and the window's font.
@@ -28,16 +29,4 @@ test) wanted=("${run[@]}" "${build[@]}" "${test[@]}") ;;
 *) echo "usage: deps.sh [run|test]" >&2; exit 2 ;;
 esac
 
-missing=()
-for pkg in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$pkg")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+need_packages "${wanted[@]}"

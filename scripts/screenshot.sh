@@ -7,6 +7,7 @@
 # scripts/build.sh or scripts/run.sh builds the game; scripts/deps.sh test installs the tools)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 game=$(realpath "${1:-build/viselitsa}")
 output=$(realpath -m "${2:-docs/screenshot.png}")
 [ -x "$game" ] || { echo "no game at $game: run scripts/build.sh first" >&2; exit 1; }
@@ -15,21 +16,16 @@ for tool in Xvfb setxkbmap xdotool import iconv; do
 done
 
 work=$(mktemp -d)
-xvfb= app=
+app=
 cleanup() {
     [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# -noreset: a server that resets when its last client leaves refuses the next one for a moment.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+xvfb_start "$work" || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=$xvfb_display
 # Both layouts, so that xdotool types Cyrillic by switching the group.
 setxkbmap -layout us,ru
 
@@ -41,14 +37,10 @@ printf 'Noname 0\r\n' | tee "$folder/1.resurs" >"$folder/2.resurs"
 cd "$folder"
 "$game" >"$work/game.log" 2>&1 &
 app=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app" 2>/dev/null || { cat "$work/game.log" >&2; exit 1; }
-    sleep 0.2
-done
-[ -n "$window" ] || { echo "no window" >&2; exit 1; }
+window=$(window_of "$app") || case $? in
+    2) cat "$work/game.log" >&2; exit 1 ;;
+    *) echo "no window" >&2; exit 1 ;;
+esac
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 
 pause() { sleep 0.3; }

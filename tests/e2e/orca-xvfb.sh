@@ -77,6 +77,7 @@ if [ "${1:-}" != --inside ]; then
     # The user may not reach the build folder (a clone under /root): it gets copies.
     install -m 755 "$game" "$work/viselitsa"
     install -m 755 "$self" "$work/orca-xvfb.sh"
+    install -m 644 "$(dirname "$self")/../../scripts/lib.sh" "$work/lib.sh"
     mkdir -m 700 "$work/home"
     "${sudo[@]}" chown -R "$user:$gid" "$work/home"
     status=0
@@ -91,6 +92,7 @@ fi
 
 # From here on as the test's user, in its own home.
 work=$2
+. "$work/lib.sh"
 cd "$HOME"
 export XDG_RUNTIME_DIR=$HOME/run XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache \
     XDG_DATA_HOME=$HOME/.local/share LANG=C.UTF-8
@@ -106,16 +108,6 @@ cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
 }
 trap cleanup EXIT
-# Polls `$@` every 0.1 s, for at most $1 tenths of a second.
-until_true() {
-    local tries=$1
-    shift
-    for ((t = 0; t < tries; t++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # Speech goes to ALSA's null device: without a device that takes the sound, speech-dispatcher
 # blocks after the first utterance, and Orca with it. Its log at level 5 holds each text as it
@@ -130,13 +122,9 @@ LogLevel 5
 LogDir "default"
 EOF
 
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-exec 3> >(cat >"$HOME/display")
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$HOME/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-until_true 100 test -s "$HOME/display" || fail "Xvfb did not start: $(cat "$HOME/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$HOME/display")"
+xvfb_start "$HOME" || fail "Xvfb did not start: $(cat "$HOME/xvfb.log")"
+pids+=("$xvfb_pid")
+export DISPLAY=$xvfb_display
 setxkbmap -layout us,ru
 # Without a window manager the window never gets the keyboard focus.
 openbox --sm-disable >"$HOME/openbox.log" 2>&1 &
@@ -183,14 +171,10 @@ await "Screen reader on." || fail "Orca did not start: $(cat "$HOME/orca.out")"
 
 "$work/viselitsa" >"$HOME/game.log" 2>&1 &
 app=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app" 2>/dev/null || fail "the game ended: $(cat "$HOME/game.log")"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window"
+window=$(window_of "$app") || case $? in
+    2) fail "the game ended: $(cat "$HOME/game.log")" ;;
+    *) fail "no window" ;;
+esac
 # The focus in the name box, as Orca tells it: the window is active and Orca follows it.
 await "Имя text." || fail "Orca did not follow the window"
 # The window manager's frame moves the window: its place on the screen, inside the frame.

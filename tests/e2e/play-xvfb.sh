@@ -4,6 +4,7 @@
 # typing its letters, an until-loss run lost by misses, the result lines appended to the score
 # files byte for byte, and the picture on the screen. Usage: play-xvfb.sh GAME PICTURE_PY
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 game=$(realpath "$1")
 picture=$(realpath "$2")
 for tool in Xvfb setxkbmap xdotool xprop import convert python3 iconv; do
@@ -11,26 +12,19 @@ for tool in Xvfb setxkbmap xdotool xprop import convert python3 iconv; do
 done
 
 work=$(mktemp -d)
-xvfb= app=
+app=
 cleanup() {
     # VISELITSA_E2E_SHOTS=DIR keeps the screenshots for a look.
     if [ -n "${VISELITSA_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$VISELITSA_E2E_SHOTS"/ 2>/dev/null || true; fi
     [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-exec 3> >(cat > "$work/display")
-# -noreset: a server that resets when its last client leaves refuses the next one for a moment.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+xvfb_start "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=$xvfb_display
 # With both layouts loaded xdotool types Cyrillic by switching the group, not by remapping keys.
 setxkbmap -layout us,ru
 
@@ -43,15 +37,10 @@ printf 'Velmorin 4\r\n' >"$folder/2.resurs"
 cd "$folder"
 "$game" >"$work/game.log" 2>&1 &
 app=$!
-# Polled rather than `search --sync`, which was seen giving up at once on a loaded machine.
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window"
+window=$(window_of "$app") || case $? in
+    2) fail "the game ended: $(cat "$work/game.log")" ;;
+    *) fail "no window" ;;
+esac
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 [ "$X,$Y" = "206,87" ] || fail "window at $X,$Y"
 [ "$WIDTH" = 257 ] || fail "window $WIDTH wide"

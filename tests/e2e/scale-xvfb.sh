@@ -5,6 +5,7 @@
 # whole below the menu bar, the gallows and the head. Usage: scale-xvfb.sh GAME PICTURE_PY FACTOR
 # VISELITSA_E2E_SHOTS=DIR keeps the window's screenshot as DIR/scale-FACTOR.png.
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 game=$(realpath "$1")
 picture=$(realpath "$2")
 factor=$3
@@ -13,25 +14,20 @@ for tool in Xvfb xdotool import convert python3 iconv; do
 done
 
 work=$(mktemp -d)
-xvfb= app=
+app=
 cleanup() {
     if [ -n "${VISELITSA_E2E_SHOTS:-}" ] && [ -f "$work/window.png" ]; then
         cp "$work/window.png" "$VISELITSA_E2E_SHOTS/scale-$factor.png" || true
     fi
     [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-exec 3> >(cat > "$work/display")
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+xvfb_start "$work" 1280x1024x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=$xvfb_display
 
 folder=$work/game
 mkdir "$folder"
@@ -42,14 +38,10 @@ printf 'Velmorin 4\r\n' >"$folder/2.resurs"
 cd "$folder"
 QT_SCALE_FACTOR=$factor "$game" >"$work/game.log" 2>&1 &
 app=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app" 2>/dev/null || fail "the game ended: $(cat "$work/game.log")"
-    sleep 0.2
-done
-[ -n "$window" ] || fail "no window"
+window=$(window_of "$app") || case $? in
+    2) fail "the game ended: $(cat "$work/game.log")" ;;
+    *) fail "no window" ;;
+esac
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT in device pixels
 # 257 pixels wide, the client area 225 high under a menu bar of about 20.
 python3 -c "

@@ -10,6 +10,7 @@
 #            Skipped (status 77) where weston or Qt's Wayland plugin is not installed.
 # Usage: session.sh x11|wayland LAUNCHER GAME DESKTOP_FILE QT_WAYLAND_PLUGIN
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 mode=$1 launcher=$2 game=$(realpath "$3") desktop=$4 wayland_plugin=$5
 app_id=$(basename "$desktop" .desktop)
 for tool in Xvfb xdotool xprop; do
@@ -32,14 +33,11 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
+# An X server of our own; its display is passed on explicitly, never through DISPLAY.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-        2>"$work/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    display=:$(head -n 1 "$work/display")
+    xvfb_start "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    pids+=("$xvfb_pid")
+    display=$xvfb_display
 }
 
 # A compositor of our own, in a runtime folder of our own.
@@ -66,17 +64,7 @@ launch() {
 }
 
 # The game's X window, within 20 s, or nothing.
-x_window() {
-    local found
-    for _ in $(seq 100); do
-        found=$(DISPLAY=$display xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null \
-            | head -n 1) || true
-        [ -z "$found" ] || { echo "$found"; return 0; }
-        kill -0 "$game_pid" 2>/dev/null || return 1
-        sleep 0.2
-    done
-    return 1
-}
+x_window() { DISPLAY=$display window_of "$game_pid"; }
 
 # Waits until the game's Wayland toplevel is mapped: after the compositor's first configure
 # the client attached a buffer to its surface. True once seen, false after 20 s.

@@ -6,25 +6,20 @@
 # folder the launcher cannot make is reported in a dialog, and it exits non-zero once that is
 # closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 stage=$1 build_launcher=$2 source_data=$3
 work=$(mktemp -d)
-pid= xvfb=
+pid=
 cleanup() {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ ! -s "$work/err" ] || sed 's/^/  stderr: /' "$work/err"; exit 1; }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients, so tests
-# that run in parallel never race for one.
-# -noreset: a server that resets when its last client leaves refuses the next one for a moment.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=:$(head -n 1 "$work/display")
+xvfb_start "$work" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=$xvfb_display
 
 # Starts a launcher in the background with a bare environment; sets pid.
 # Arguments: the launcher, HOME, then further VAR=value settings.
@@ -32,22 +27,6 @@ launch() {
     env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$2" "${@:3}" "$1" \
         </dev/null >"$work/out" 2>"$work/err" &
     pid=$!
-}
-
-# The first window the process maps, within 20 s. Polled rather than `search --sync`, which
-# was seen giving up at once on a loaded machine.
-window_of() {
-    local found
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) || true
-        if [ -n "$found" ]; then
-            echo "$found"
-            return 0
-        fi
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.2
-    done
-    return 1
 }
 
 # The game, exec'ed in place of the launcher, shows its window with the new folder as its

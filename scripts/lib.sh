@@ -1,0 +1,73 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# What the scripts and the tests that drive the real game share, so that a fix lands once:
+# installing the Debian packages the machine lacks, a private X server, and waiting for a
+# program's window. Sourced, not run:  . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+# need_packages PACKAGE...: installs those of the packages that are not installed, with
+# apt-get (through sudo when not root), and says which on stdout.
+need_packages() {
+    local missing=() pkg status
+    for pkg in "$@"; do
+        status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+        [ "$status" = "install ok installed" ] || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    # Through env: sudo drops the caller's environment.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# until_true TRIES COMMAND...: runs COMMAND every 0.1 s until it succeeds, at most TRIES times.
+until_true() {
+    local tries=$1 t
+    shift
+    for ((t = 0; t < tries; t++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# xvfb_start DIR [SCREEN [LOG]]: starts a private Xvfb with one screen (default 1024x768x24),
+# its output appended to LOG (default DIR/xvfb.log), and waits at most 10 s until it takes
+# clients. Sets xvfb_pid and xvfb_display (":N", not exported). Fails, with the reason in the
+# log, when the server did not come up. The caller's EXIT trap ends it with xvfb_stop.
+xvfb_start() {
+    local dir=$1 screen=${2:-1024x768x24} log=${3:-$1/xvfb.log}
+    rm -f "$dir/display"
+    # Xvfb picks a free display itself and writes its number once it accepts clients, so tests
+    # that run in parallel never race for one. -noreset: a server that resets when its last
+    # client leaves refuses the next one for a moment.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" >>"$log" 2>&1 &
+    xvfb_pid=$!
+    until_true 100 test -s "$dir/display" || return 1
+    xvfb_display=:$(head -n 1 "$dir/display")
+}
+
+# xvfb_stop: ends the server xvfb_start started, if any; for the EXIT trap.
+xvfb_stop() {
+    [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
+# window_of PID: prints the first visible window of the process PID, polling every 0.2 s for
+# at most 20 s on the display in DISPLAY. Polled rather than `xdotool search --sync`, which was
+# seen giving up at once on a loaded machine. Status 1: no window in time; 2: the process ended.
+window_of() {
+    local pid=$1 found
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || return 2
+        sleep 0.2
+    done
+    return 1
+}
