@@ -14,12 +14,13 @@ run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-dejavu-core)
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev)
 # Building and running every test and benchmark: GoogleTest and Google Benchmark, an X server
 # and its tools for the end-to-end tests, weston and Qt's Wayland plugin for the Wayland test,
-# clang for the fuzzers, a second font for the design-density test, Orca with its speech stack
-# and a window manager for the screen-reader test, and the validators, dpkg and lintian tools,
-# man-db and librsvg for the package, its manual pages and its icons.
+# clang for the fuzzers, clang-format for the check of the sources' layout, a second font for
+# the design-density test, Orca with its speech stack and a window manager for the
+# screen-reader test, and the validators, dpkg and lintian tools, man-db and librsvg for the
+# package, its manual pages and its icons.
 test=(libgtest-dev libbenchmark-dev python3 locales libc-l10n xvfb xauth xdotool x11-xkb-utils
-      x11-utils imagemagick weston qt6-wayland clang libclang-rt-14-dev desktop-file-utils
-      appstream file dpkg-dev fonts-dejavu-extra
+      x11-utils imagemagick weston qt6-wayland clang libclang-rt-14-dev clang-format
+      desktop-file-utils appstream file dpkg-dev fonts-dejavu-extra
       orca speech-dispatcher speech-dispatcher-espeak-ng openbox at-spi2-core dbus-daemon procps
       debhelper lintian man-db librsvg2-bin)
 

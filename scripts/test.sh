@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test; exits non-zero on any failure.
+# Installs what is missing, checks the layout of the C++ sources, builds, and runs every test;
+# exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+# The C++ sources as the root .clang-format lays them out (clang-format -i mends a file).
+git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror
 scripts/build.sh
 jobs=$(nproc)
 # Window tests set QT_QPA_PLATFORM=offscreen themselves; the end-to-end tests run under Xvfb.
