@@ -39,11 +39,20 @@ void PickWord(Context ctx)
     file.reset();
     const std::uint8_t n = static_cast<std::uint8_t>(ctx.random.draw(254) + 1);
     // Reading starts over at the end of the file, so the word is line ((n - 1) mod L) + 1.
+    // Once the end has been met the count of lines L is known, and the file is read once more
+    // only as far as that line, rather than round and round: a file of one huge line is then
+    // read at most twice, not up to 254 times.
     std::string word;
-    for (unsigned i = 0; i < n; ++i) {
+    unsigned target = n;
+    for (unsigned i = 0; i < target; ++i) {
         if (file.eof()) {
+            const unsigned lines = i;
+            target = lines == 0 ? 0 : (n - 1) % lines + 1;
+            if (target == lines)
+                break; // the last line read is the word (none of an empty file: "")
             file.close();
             file.reset();
+            i = 0;
         }
         file.readLine(word);
     }

@@ -3,6 +3,7 @@
 
 #include "Error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -146,6 +147,24 @@ std::string TextFile::readLine()
     return line;
 }
 
+void TextFile::skipHole()
+{
+    // Only when the buffer is used up, so that the descriptor's offset is the read position.
+    // A hole reads as NUL bytes, which hold no line end and no Ctrl-Z: a line that runs into
+    // it goes on to the next data, or to the end of the file. Where the file system cannot
+    // tell, SEEK_DATA gives the offset itself and reading goes on as usual.
+    if (m_pos < m_len)
+        return;
+    const off_t here = ::lseek(m_fd, 0, SEEK_CUR);
+    if (here < 0)
+        return;
+    const off_t data = ::lseek(m_fd, here, SEEK_DATA);
+    if (data < 0 && errno == ENXIO)
+        ::lseek(m_fd, 0, SEEK_END); // nothing but a hole up to the end
+    else if (data < 0)
+        ::lseek(m_fd, here, SEEK_SET);
+}
+
 void TextFile::readLine(std::string &line)
 {
     line.clear();
@@ -158,11 +177,18 @@ void TextFile::readLine(std::string &line)
         const char *p = begin;
         while (p != end && *p != '\n' && *p != '\r' && *p != kCtrlZ)
             ++p;
-        if (!skipping)
-            line.append(begin, p);
+        if (!skipping) {
+            line.append(
+                begin, std::min(static_cast<std::size_t>(p - begin), kMaxLineBytes - line.size()));
+            // Past the bound the text is dropped and only the line's end is looked for.
+            skipping = line.size() == kMaxLineBytes;
+        }
         m_pos += static_cast<std::size_t>(p - begin);
-        if (p == end)
+        if (p == end) {
+            if (skipping)
+                skipHole();
             continue;
+        }
         ++m_pos;
         if (*p == kCtrlZ) {
             skipping = true;

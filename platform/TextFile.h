@@ -15,10 +15,14 @@ int openFile(const std::string &name, int flags);
 // A text file with input/output checking: every operation that fails throws IoError with the
 // code of the failure. Lines end at LF, CR LF or a lone CR. A Ctrl-Z at the start of a line
 // ends the file; one inside a line ends that line's text and the rest of the line is skipped.
-// Reading at the end yields an empty line. Lines have no length limit.
+// Reading at the end yields an empty line. A line keeps at most kMaxLineBytes bytes of its text;
+// the rest of a longer line is passed over (its end is still found, so the next line is the
+// next one in the file), and holes of a sparse file are passed over without being read.
 //
 // Reading is buffered. Writes are collected and go out in one write() at close(), so a line
 // appended to a file opened with append() reaches the file whole or not at all.
+inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+
 class TextFile
 {
 public:
@@ -53,6 +57,7 @@ private:
     void requireMode(Mode mode) const;
     void requireOpen() const;
     bool fill(); // false at the end of the file
+    void skipHole(); // moves past a hole of NUL bytes at the read position
 
     std::string m_name;
     int m_fd = -1;

@@ -3,6 +3,7 @@
 
 #include "ScoreLines.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -39,6 +40,9 @@ ScoreList::ScoreList(QWidget *parent)
     setItemDelegate(new FixedHeightDelegate(this));
     // Every row the same height: the view then lays out a million rows without asking each.
     setUniformItemSizes(true);
+    // Like the list box it stands for: a line longer than the list is cut at its right edge,
+    // never scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -70,6 +74,24 @@ void ScoreList::setVisible(bool visible)
     if (!visible && window()->focusWidget() == this)
         clearFocus();
     QListView::setVisible(visible);
+}
+
+void ScoreList::updateShownWidth()
+{
+    m_lines->setShownWidth(font(), viewport()->width());
+}
+
+void ScoreList::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    updateShownWidth();
+}
+
+void ScoreList::changeEvent(QEvent *event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateShownWidth();
 }
 
 void ScoreList::mouseDoubleClickEvent(QMouseEvent *event)

@@ -35,8 +35,12 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void updateShownWidth();
+
     ScoreLines *m_lines;
     int m_itemHeight = 16;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "ScoreLines.h"
+
 #include "AutoSize.h"
 #include "Cp1251.h"
 #include "ErrorBox.h"
@@ -200,13 +202,13 @@ void TForm1::N110Click(QObject *)
 
 void TForm1::N25Click(QObject *)
 {
-    LB->setLines(scores::loadScoreLines(scores::kSingleGameFile));
+    LB->setLines(scores::loadScoreLines(scores::kSingleGameFile, ui::ScoreLines::kShownChars));
     LB->show();
 }
 
 void TForm1::N26Click(QObject *)
 {
-    LB->setLines(scores::loadScoreLines(scores::kUntilLossFile));
+    LB->setLines(scores::loadScoreLines(scores::kUntilLossFile, ui::ScoreLines::kShownChars));
     LB->show();
 }
 
