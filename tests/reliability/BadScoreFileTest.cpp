@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -194,6 +195,47 @@ TEST_F(BadScoreFileTest, AMillionLinesAreAllShown)
     for (int i = 0; i < kLines; i += 9973)
         EXPECT_EQ(items[i], scores::resultLine(cp("Игрок") + std::to_string(i), std::uint8_t(i)));
     EXPECT_EQ(items.back(), cp("Игрок999999 63"));
+}
+
+// Lines of any length, and files that are a huge hole after a few bytes: the list gets every
+// line, each cut to what a row can show, and reads no further than the first NUL.
+TEST_F(BadScoreFileTest, HugeLinesAndHolesAreReadOnlyAsFarAsShown)
+{
+    constexpr std::size_t kShown = 512;
+    const std::string tenMB(10 * 1024 * 1024, '\xC0');
+    struct Case
+    {
+        const char *what;
+        std::string head; // the file's bytes
+        long long size; // made this long with a hole, or 0
+        std::vector<std::string> items;
+        std::int64_t reads; // the most bytes the load may read
+    };
+    const Case cases[] = {
+        { "a 10 MB line, then a short one", tenMB + "\r\nA 1\r\n", 0,
+            { tenMB.substr(0, kShown), "A 1" }, std::int64_t(tenMB.size()) + (1 << 20) },
+        { "a 10 MB line ended by a lone CR", "B 2\n" + tenMB + "\rC 3", 0,
+            { "B 2", tenMB.substr(0, kShown), "C 3" }, std::int64_t(tenMB.size()) + (1 << 20) },
+        { "a line of exactly the bound", std::string(kShown, 'x') + "\r\n", 0,
+            { std::string(kShown, 'x') }, 1 << 20 },
+        { "2 GB: 13 bytes, then a hole", "Velmorin 40\r\n", 2LL << 30, { "Velmorin 40" }, 1 << 20 },
+        { "64 GB: 13 bytes, then a hole", "Velmorin 40\r\n", 64LL << 30, { "Velmorin 40" },
+            1 << 20 },
+        { "64 GB, all hole", "", 64LL << 30, {}, 1 << 20 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(kSingle, c.head);
+        if (c.size > 0) {
+            ASSERT_EQ(::truncate(kSingle, off_t(c.size)), 0);
+        }
+        const int descriptors = reliability::openDescriptors();
+        const std::int64_t readBefore = reliability::bytesRead();
+        EXPECT_EQ(scores::loadScoreLines(kSingle, kShown), c.items);
+        EXPECT_LT(reliability::bytesRead() - readBefore, c.reads) << "read past what is shown";
+        EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
+        fs::remove(dir.path() / kSingle);
+    }
 }
 
 // A line break or NUL in the player's name would split the result into lines of its own.

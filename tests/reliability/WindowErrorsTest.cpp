@@ -5,6 +5,10 @@
 #include "WindowFixture.h"
 
 #include "TempDir.h"
+#include "platform/Error.h"
+#include "ui/Cp1251.h"
+#include "ui/ErrorBox.h"
+#include "ui/ScoreLines.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
@@ -15,6 +19,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
+#include <typeinfo>
+#include <unistd.h>
 
 using testing_support::TempDir;
 namespace fs = std::filesystem;
@@ -55,6 +63,10 @@ private slots:
     void eachErrorInItsOwnBoxThenAGame();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks();
+    void longAndHugeScoreFilesShowWhatFits_data();
+    void longAndHugeScoreFilesShowWhatFits();
+    void noRowIsCutBeforeTheListsEdge();
+    void aFailedAllocationSaysOutOfMemory();
 
 private:
     // Runs one event and returns the texts of the boxes it showed.
@@ -178,6 +190,122 @@ void WindowErrorsTest::nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks
     ui_test::typeText(m_form->E, "кот");
     QCOMPARE(m_boxes->texts, QStringList());
     QCOMPARE(QByteArray::fromStdString(m_dir->read("1.resurs")), written + " 198\r\n");
+}
+
+namespace {
+
+// `length` characters of Cyrillic and Latin letters and spaces in random order, as Windows-1251.
+std::string mixedName(std::size_t length, unsigned seed)
+{
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned r = (seed >> 16) & 0x7fff;
+        name += r % 9 == 0 ? ' '
+            : r % 9 <= 4   ? static_cast<char>(0xC0 + r / 9 % 64)
+                           : static_cast<char>((r % 2 ? 'a' : 'A') + r / 9 % 26);
+    }
+    return name;
+}
+
+} // namespace
+
+void WindowErrorsTest::longAndHugeScoreFilesShowWhatFits_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size"); // made this long with a hole, or 0
+    QTest::addColumn<int>("rows");
+    std::string names;
+    for (unsigned i = 0; i < 199; ++i)
+        names += mixedName(32767, i) + " 7\r\n";
+    QTest::newRow("200 names of 32,767 characters, the last typed into the name box")
+        << QByteArray::fromStdString(names) << qint64(0) << 200;
+    QTest::newRow("one 10 MB line")
+        << QByteArray::fromStdString(mixedName(10 * 1024 * 1024, 1)) << qint64(0) << 1;
+    QTest::newRow("2 GB: 13 bytes, then a hole")
+        << QByteArray("Velmorin 40\r\n") << qint64(2LL << 30) << 1;
+    QTest::newRow("64 GB: 13 bytes, then a hole")
+        << QByteArray("Velmorin 40\r\n") << qint64(64LL << 30) << 1;
+}
+
+// Every line is an item; what a row is handed is the start of its line, and reaches past the
+// list's right edge whenever the line does; the list repaints; no box.
+void WindowErrorsTest::longAndHugeScoreFilesShowWhatFits()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(int, rows);
+    m_dir->write("1.resurs", head.toStdString());
+    if (size > 0)
+        QCOMPARE(::truncate("1.resurs", off_t(size)), 0);
+    if (rows == 200) {
+        // The name box takes 32,767 characters, and a game's end writes them all.
+        writeWords("КОТ");
+        m_form->LE->setText(ui::toUnicode(mixedName(32767, 199)));
+        m_form->N2->trigger();
+        ui_test::typeText(m_form->E, "кот");
+    }
+    QCOMPARE(boxesOf([&] {
+        m_form->N25->trigger();
+        m_form->LB->viewport()->repaint();
+    }),
+        QStringList());
+    QVERIFY(m_form->LB->isVisible());
+    QAbstractItemModel *model = m_form->LB->model();
+    QCOMPARE(model->rowCount(), rows);
+    const QFontMetrics metrics(m_form->LB->font());
+    const int width = m_form->LB->viewport()->width();
+    QVERIFY(width >= 500);
+    // A sparse file is its head up to the hole (never read whole here).
+    const std::string file = size > 0 ? head.toStdString() : m_dir->read("1.resurs");
+    std::size_t at = 0;
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t end = std::min(file.find("\r\n", at), file.size());
+        const QString line = ui::toUnicode(std::string_view(file).substr(at, end - at));
+        at = end + 2;
+        const QString shown = model->data(model->index(row, 0)).toString();
+        QVERIFY2(line.startsWith(shown), qPrintable(QString::number(row)));
+        QVERIFY(std::size_t(shown.size()) <= ui::ScoreLines::kShownChars);
+        if (shown.size() < line.size())
+            QVERIFY2(metrics.horizontalAdvance(shown) > width, qPrintable(QString::number(row)));
+    }
+    QVERIFY(m_form->LB->lines().size() == std::size_t(rows));
+    m_form->LBClick(nullptr);
+    QVERIFY(!m_form->LB->isVisible());
+}
+
+// The hard bound on a row: that many of the narrowest character the list's font draws are
+// still wider than the list, so it never cuts what could show.
+void WindowErrorsTest::noRowIsCutBeforeTheListsEdge()
+{
+    m_dir->write("1.resurs", "");
+    m_form->N25->trigger();
+    const QFontMetrics metrics(m_form->LB->font());
+    const int width = m_form->LB->viewport()->width();
+    QVERIFY(width >= 500);
+    for (int byte = 1; byte < 256; ++byte) {
+        const QString one = ui::toUnicode(std::string(1, static_cast<char>(byte)));
+        if (metrics.horizontalAdvance(one) == 0)
+            continue; // draws nothing, like a soft hyphen
+        const QString row = one.repeated(qsizetype(ui::ScoreLines::kShownChars));
+        QVERIFY2(metrics.horizontalAdvance(row) > width, qPrintable(QString::number(byte, 16)));
+    }
+}
+
+// The box names the failure, never the library's class of it.
+void WindowErrorsTest::aFailedAllocationSaysOutOfMemory()
+{
+    const auto boxOf = [&](auto raise) { return boxesOf([&] { ui::dispatch(m_form, raise); }); };
+    QCOMPARE(boxOf([] { throw std::bad_alloc(); }), QStringList { "Out of memory." });
+    QCOMPARE(boxOf([] { std::string().reserve(std::string().max_size() + 1); }),
+        QStringList { "Out of memory." });
+    QCOMPARE(boxOf([] { throw std::bad_cast(); }), QStringList { "Internal error." });
+    QCOMPARE(
+        boxOf([] { throw platform::IoError(101, "Disk full"); }), QStringList { "Disk full." });
+    // And the window goes on: a new game with a word file that is back.
+    writeWords("КОТ");
+    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList());
+    QCOMPARE(m_form->L->text(), QString("***"));
 }
 
 QTEST_MAIN(WindowErrorsTest)
