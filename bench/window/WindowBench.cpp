@@ -229,6 +229,13 @@ const std::filesystem::path &newGameFolder(bool huge)
 // "Новая" through the dispatch point, to the new pattern shown and painted.
 void BM_NewGame(benchmark::State &state, bool huge)
 {
+    {
+        // A game on the ordinary files first: a pattern of a MiB leaves the window that wide,
+        // and narrowing it again must not be timed as the next pick.
+        bench::InFolder normal(newGameFolder(false));
+        Form1->N2->trigger();
+        QCoreApplication::processEvents();
+    }
     bench::InFolder in(newGameFolder(huge));
     double peak = 0;
     for (auto _ : state) {
@@ -247,8 +254,16 @@ void BM_NewGame(benchmark::State &state, bool huge)
     }
     state.counters["peak_above_idle"] = peak;
 }
-BENCHMARK_CAPTURE(BM_NewGame, normal, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_NewGame, sparse_64gb, true)->Unit(benchmark::kMicrosecond);
+// A pick from the 64 GB files takes seconds while the label shows a pattern of 1 MiB, so that
+// pair runs a few single iterations only.
+BENCHMARK_CAPTURE(BM_NewGame, normal, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_NewGame, sparse_64gb, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(1);
 
 } // namespace
 
@@ -304,11 +319,14 @@ int main(int argc, char **argv)
                 "BM_OddScoreListRepaint/long_names", "BM_OddScoreListRepaint/normal", 2.0 },
             { "Score list repaint, one 10 MB line, vs 1,000 lines",
                 "BM_OddScoreListRepaint/line_10mb", "BM_OddScoreListRepaint/normal", 2.0 },
-            { "New game (window), six 254-line word files", "BM_NewGame/normal" },
+            { "New game (window), six 254-line word files",
+                "BM_NewGame/normal/iterations:1/repeats:5" },
             { "New game (window), six 64 GB sparse word files, vs 254-line files",
-                "BM_NewGame/sparse_64gb", "BM_NewGame/normal", 2.0 },
+                "BM_NewGame/sparse_64gb/iterations:1/repeats:5",
+                "BM_NewGame/normal/iterations:1/repeats:5", 2.0 },
             { "New game (window), six 64 GB sparse word files: peak memory above idle",
-                "BM_NewGame/sparse_64gb", "", 20e6, "peak_above_idle", "MB" },
+                "BM_NewGame/sparse_64gb/iterations:1/repeats:5", "", 20e6, "peak_above_idle",
+                "MB" },
         });
     delete Form1;
     Form1 = nullptr;
