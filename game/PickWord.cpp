@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -58,10 +59,13 @@ void PickWord(Context ctx)
     }
     file.close();
 
-    s.HiddenWord = word;
-    s.Pattern.reserve(word.size());
-    for (char c : word)
-        s.Pattern += c == ' ' ? ' ' : '*';
+    // One pass that the compiler can vectorise: a word may be a MiB long.
+    s.Pattern.assign(word.size(), '*');
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == ' ')
+            s.Pattern[i] = ' ';
+    }
+    s.HiddenWord = std::move(word);
     ctx.window.setLabel(s.Pattern);
 }
 

@@ -3,8 +3,11 @@
 
 #include "ScoreLines.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -21,9 +24,34 @@ public:
         , m_list(list)
     { }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    // Rows as wide as the list, like a list box's, so that laying out the rows shapes no text.
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return { QStyledItemDelegate::sizeHint(option, index).width(), m_list->itemHeight() };
+        return { m_list->viewport()->width(), m_list->itemHeight() };
+    }
+
+    // The style draws the row's panel, selection and focus; the text is drawn here, once and
+    // cut at the row's right end (the style would lay it out twice, to measure and to draw).
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString text = std::exchange(row.text, QString());
+        const QWidget *widget = row.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (row.state & QStyle::State_Active)                                ? QPalette::Normal
+                                                 : QPalette::Inactive;
+        painter->save();
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(group,
+            row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(row.rect.adjusted(margin, 0, -margin, 0),
+            int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), text);
+        painter->restore();
     }
 
 private:
@@ -43,6 +71,7 @@ ScoreList::ScoreList(QWidget *parent)
     // Like the list box it stands for: a line longer than the list is cut at its right edge,
     // never scrolled to.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::NoContextMenu);

@@ -207,36 +207,39 @@ BENCHMARK_CAPTURE(BM_OddScoreListRepaint, long_names, Odd::LongNames)
 BENCHMARK_CAPTURE(BM_OddScoreListRepaint, line_10mb, Odd::TenMegabyteLine)
     ->Unit(benchmark::kMillisecond);
 
-// Six word files: ordinary 254-line lists, or 64 GB sparse files with no line end at all.
-const std::filesystem::path &newGameFolder(bool huge)
+// Six word files: ordinary 254-line lists, one word of 100,000 letters each (the longest
+// words known to work), or 64 GB sparse files with no line end at all.
+enum class Words { Normal, Long, Huge };
+
+const std::filesystem::path &newGameFolder(Words words)
 {
     static const auto folders = [] {
-        std::pair<std::filesystem::path, std::filesystem::path> made {
-            bench::scratch() / "words-normal", bench::scratch() / "words-64gb"
-        };
-        std::filesystem::create_directory(made.first);
-        std::filesystem::create_directory(made.second);
+        std::array<std::filesystem::path, 3> made { bench::scratch() / "words-normal",
+            bench::scratch() / "words-100k", bench::scratch() / "words-64gb" };
+        for (const auto &folder : made)
+            std::filesystem::create_directory(folder);
         for (char c = '1'; c <= '6'; ++c) {
             const std::string name = "word" + std::string(1, c) + ".resurs";
-            bench::writeFile(made.first / name, bench::wordLines(254));
-            bench::writeSparse(made.second / name, "", 64LL << 30);
+            bench::writeFile(made[0] / name, bench::wordLines(254));
+            bench::writeFile(made[1] / name, std::string(100'000, '\xC0') + "\r\n");
+            bench::writeSparse(made[2] / name, "", 64LL << 30);
         }
         return made;
     }();
-    return huge ? folders.second : folders.first;
+    return folders[static_cast<std::size_t>(words)];
 }
 
 // "Новая" through the dispatch point, to the new pattern shown and painted.
-void BM_NewGame(benchmark::State &state, bool huge)
+void BM_NewGame(benchmark::State &state, Words words)
 {
     {
         // A game on the ordinary files first: a pattern of a MiB leaves the window that wide,
         // and narrowing it again must not be timed as the next pick.
-        bench::InFolder normal(newGameFolder(false));
+        bench::InFolder normal(newGameFolder(Words::Normal));
         Form1->N2->trigger();
         QCoreApplication::processEvents();
     }
-    bench::InFolder in(newGameFolder(huge));
+    bench::InFolder in(newGameFolder(words));
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -256,11 +259,15 @@ void BM_NewGame(benchmark::State &state, bool huge)
 }
 // A pick from the 64 GB files takes seconds while the label shows a pattern of 1 MiB, so that
 // pair runs a few single iterations only.
-BENCHMARK_CAPTURE(BM_NewGame, normal, false)
+BENCHMARK_CAPTURE(BM_NewGame, normal, Words::Normal)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_NewGame, sparse_64gb, true)
+BENCHMARK_CAPTURE(BM_NewGame, letters_100k, Words::Long)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_NewGame, sparse_64gb, Words::Huge)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->Iterations(1);
@@ -320,6 +327,9 @@ int main(int argc, char **argv)
             { "Score list repaint, one 10 MB line, vs 1,000 lines",
                 "BM_OddScoreListRepaint/line_10mb", "BM_OddScoreListRepaint/normal", 2.0 },
             { "New game (window), six 254-line word files",
+                "BM_NewGame/normal/iterations:1/repeats:5" },
+            { "New game (window), words of 100,000 letters, vs 254-line files",
+                "BM_NewGame/letters_100k/iterations:1/repeats:5",
                 "BM_NewGame/normal/iterations:1/repeats:5" },
             { "New game (window), six 64 GB sparse word files, vs 254-line files",
                 "BM_NewGame/sparse_64gb/iterations:1/repeats:5",

@@ -6,6 +6,7 @@
 
 #include "TempDir.h"
 #include "platform/Error.h"
+#include "platform/TextFile.h"
 #include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
 #include "ui/ScoreLines.h"
@@ -14,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +69,7 @@ private slots:
     void longAndHugeScoreFilesShowWhatFits();
     void noRowIsCutBeforeTheListsEdge();
     void aFailedAllocationSaysOutOfMemory();
+    void hugeWordFilesGiveAWordTheWindowCanHold();
 
 private:
     // Runs one event and returns the texts of the boxes it showed.
@@ -306,6 +309,35 @@ void WindowErrorsTest::aFailedAllocationSaysOutOfMemory()
     writeWords("КОТ");
     QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList());
     QCOMPARE(m_form->L->text(), QString("***"));
+}
+
+// Six 64 GB sparse word files without a line end: the word is the line's first MiB of NUL
+// bytes, the pattern as many asterisks; the label and the window grow no wider than the
+// screens, and the game goes on to its end.
+void WindowErrorsTest::hugeWordFilesGiveAWordTheWindowCanHold()
+{
+    m_dir->write("1.resurs", "");
+    for (int k = 1; k <= 6; ++k) {
+        const std::string name = "word" + std::to_string(k) + ".resurs";
+        m_dir->write(name, "");
+        QCOMPARE(::truncate(name.c_str(), off_t(64) << 30), 0);
+    }
+    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList());
+    QCOMPARE(GameState.HiddenWord, std::string(platform::kMaxLineBytes, '\0'));
+    QCOMPARE(m_form->L->text(), QString(qsizetype(platform::kMaxLineBytes), '*'));
+    const int screens = m_form->L->screen()->virtualGeometry().width();
+    QVERIFY(m_form->L->width() <= screens);
+    QVERIFY(m_form->L->width() > 257 - 56);
+    QCOMPARE(m_form->centralWidget()->width(), 56 + m_form->L->width());
+    // Six misses: a loss, its line written.
+    QCOMPARE(boxesOf([&] { ui_test::typeText(m_form->E, "абвгде"); }), QStringList());
+    QVERIFY(!GameState.InGame);
+    QCOMPARE(m_dir->read("1.resurs"), "Noname 0\r\n");
+    // A short word afterwards narrows the window again.
+    writeWords("КОТ");
+    m_form->N2->trigger();
+    QCOMPARE(m_form->L->text(), QString("***"));
+    QCOMPARE(m_form->centralWidget()->width(), 257);
 }
 
 QTEST_MAIN(WindowErrorsTest)
