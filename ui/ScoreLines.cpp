@@ -21,14 +21,15 @@ ScoreLines::ScoreLines(QObject *parent)
 void ScoreLines::setShownWidth(const QFont &font, int width)
 {
     const QFontMetricsF metrics(font);
-    float widest = static_cast<float>(metrics.horizontalAdvance(QStringLiteral("\u2026")));
+    float widest = 0;
     for (int byte = 0; byte < 256; ++byte) {
         const char c = static_cast<char>(byte);
         m_advance[static_cast<std::size_t>(byte)]
             = static_cast<float>(metrics.horizontalAdvance(toUnicode(std::string_view(&c, 1))));
         widest = std::max(widest, m_advance[static_cast<std::size_t>(byte)]);
     }
-    m_shownWidth = static_cast<float>(width) + 2 * widest;
+    // One character more than fills the row: kerning may pull the drawn text in a little.
+    m_shownWidth = static_cast<float>(width) + widest;
 }
 
 std::string_view ScoreLines::shownPart(const std::string &line) const

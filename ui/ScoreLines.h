@@ -30,8 +30,8 @@ public:
     explicit ScoreLines(QObject *parent = nullptr);
 
     // What the view can show of a row: its width in pixels and the font it draws in. A row is
-    // handed on only as far as it reaches past that width (by more than any one character and
-    // the ellipsis are wide), and never beyond kShownChars characters.
+    // handed on only as far as it reaches past that width (by more than any one character is
+    // wide), and never beyond kShownChars characters.
     void setShownWidth(const QFont &font, int width);
 
     void setLines(std::vector<std::string> lines);
