@@ -20,6 +20,10 @@ ScoreLines::ScoreLines(QObject *parent)
 
 void ScoreLines::setShownWidth(const QFont &font, int width)
 {
+    if (m_shownWidth > 0 && font == m_font && width == m_width)
+        return;
+    m_font = font;
+    m_width = width;
     const QFontMetricsF metrics(font);
     float widest = 0;
     for (int byte = 0; byte < 256; ++byte) {

@@ -47,6 +47,8 @@ private:
     std::vector<std::string> m_lines;
     std::array<float, 256> m_advance {}; // of each byte in the list's font
     float m_shownWidth = 0; // 0: not known yet, cut at kShownChars only
+    QFont m_font; // and the width, that m_advance and m_shownWidth were taken for
+    int m_width = 0;
 };
 
 } // namespace ui

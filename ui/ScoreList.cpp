@@ -107,7 +107,16 @@ void ScoreList::setVisible(bool visible)
 
 void ScoreList::updateShownWidth()
 {
-    m_lines->setShownWidth(font(), viewport()->width());
+    // Only for a list that shows: measuring its font at start-up, while it is hidden, would load
+    // a font that may never be drawn.
+    if (isVisible())
+        m_lines->setShownWidth(font(), viewport()->width());
+}
+
+void ScoreList::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    updateShownWidth();
 }
 
 void ScoreList::resizeEvent(QResizeEvent *event)
