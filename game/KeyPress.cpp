@@ -124,8 +124,9 @@ void keyPress(Context ctx, std::uint8_t &key)
         appendResult(ctx, s.GameType == 1 ? scores::kSingleGameFile : scores::kUntilLossFile);
         s.InGame = false; // only once the line is written, so that the next key retries it
     }
-    // Tested even after a loss, as the end of a game always has been.
-    if (s.Pattern == s.HiddenWord)
+    // Once its loss line is written the game is over: the same key must not also win it (a
+    // failed loss line retried by the key that completes the word) or bring the next word.
+    if (s.InGame && s.Pattern == s.HiddenWord)
         wordComplete(ctx);
 
     w.setLabel(s.InGame ? s.Pattern : s.HiddenWord);

@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <locale.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -62,18 +64,72 @@ IoError ioErrorFromErrno(int err)
     return IoError(code, ioMessage(code));
 }
 
+namespace {
+
+// The working directory's path, or "" when it has none (deleted: getcwd fails with ENOENT).
+std::string currentFolder()
+{
+    std::string cwd(4096, '\0');
+    while (::getcwd(cwd.data(), cwd.size()) == nullptr) {
+        if (errno != ERANGE)
+            return {};
+        cwd.resize(cwd.size() * 2);
+    }
+    cwd.resize(std::strlen(cwd.c_str()));
+    return cwd;
+}
+
+// The folder noted at start-up. Its descriptor is kept so that, deleted, it keeps its inode
+// number, which therefore cannot name another folder later.
+struct Folder
+{
+    std::string path;
+    int fd = -1;
+};
+
+Folder &startFolder()
+{
+    static Folder folder;
+    return folder;
+}
+
+bool isStartFolder(const char *dir)
+{
+    const Folder &folder = startFolder();
+    struct stat noted
+    {
+    };
+    struct stat st
+    {
+    };
+    return !folder.path.empty() && ::fstat(folder.fd, &noted) == 0 && ::stat(dir, &st) == 0
+        && st.st_dev == noted.st_dev && st.st_ino == noted.st_ino;
+}
+
+} // namespace
+
+void rememberWorkingFolder()
+{
+    Folder &folder = startFolder();
+    if (folder.fd >= 0)
+        ::close(folder.fd);
+    folder.fd = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    folder.path = folder.fd >= 0 ? currentFolder() : std::string();
+}
+
 std::string fullPath(const std::string &name)
 {
     if (!name.empty() && name.front() == '/')
         return name;
-    std::string cwd(4096, '\0');
-    while (::getcwd(cwd.data(), cwd.size()) == nullptr) {
-        if (errno != ERANGE)
+    std::string cwd = currentFolder();
+    if (cwd.empty()) {
+        // A deleted folder still is the working directory: if it is the one noted at start-up,
+        // its path then is the one to name.
+        if (!isStartFolder("."))
             return name;
-        cwd.resize(cwd.size() * 2);
+        cwd = startFolder().path;
     }
-    cwd.resize(std::strlen(cwd.c_str()));
-    if (cwd.empty() || cwd.back() != '/')
+    if (cwd.back() != '/')
         cwd += '/';
     return cwd + name;
 }

@@ -57,7 +57,11 @@ IoError ioErrorFromErrno(int err);
 // and the system's text for `err`, tidied.
 FileOpenError fileOpenError(const std::string &name, int err);
 
-// `name` resolved against the current working directory.
+// `name` resolved against the current working directory. Where the folder has been deleted
+// since and so has no path any more, the path it had when rememberWorkingFolder() was called.
 std::string fullPath(const std::string &name);
+
+// Notes the working directory's full path, at start-up, for fullPath().
+void rememberWorkingFolder();
 
 } // namespace platform

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -27,9 +31,56 @@ int writeAll(int fd, std::string_view bytes)
                 continue;
             return errno;
         }
+        if (put == 0)
+            return EIO; // no progress and no reason: do not spin
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
     return 0;
+}
+
+// A file-size limit (ulimit -f) that ends inside a line must fail the write with EFBIG like any
+// other write error. The default action of SIGXFSZ would end the game instead, with the line
+// half written, so it is ignored, as servers that write files do; a handler that the program
+// installed itself is left alone. Checked before every write, being one cheap call.
+void ignoreFileSizeSignal()
+{
+    struct sigaction current
+    {
+    };
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+        return;
+    struct sigaction ignore
+    {
+    };
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
+// Another copy of the game holds the lock only while it writes one line, so the wait is short.
+// One that never comes free (a stopped copy, a foreign program) must not freeze the window: after
+// a while the write is given up with EWOULDBLOCK, the file untouched.
+constexpr auto kLockWait = std::chrono::seconds(3);
+
+// 0 once the descriptor holds the exclusive lock (or the file system has no locks), else the
+// errno.
+int lockExclusive(int fd)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    auto pause = std::chrono::microseconds(50);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        const int err = errno;
+        if (err == ENOLCK || err == EOPNOTSUPP)
+            return 0; // an append is still one write() on an appending descriptor
+        if (err != EWOULDBLOCK && err != EINTR)
+            return err;
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return EWOULDBLOCK;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(2000));
+    }
 }
 } // namespace
 
@@ -90,14 +141,43 @@ void TextFile::reset()
 
 void TextFile::rewrite()
 {
-    open(O_WRONLY | O_CREAT | O_TRUNC);
+    // Cut under the lock, not at open(): O_TRUNC would empty the file while another copy is
+    // writing its line into it.
+    open(O_WRONLY | O_CREAT);
+    lockForWriting(true);
     m_mode = Mode::Write;
 }
 
 void TextFile::append()
 {
+    // In place, through the file's own descriptor: a symlink, the file's owner and permissions
+    // and copies that have it open all stay as they are.
     open(O_WRONLY | O_APPEND);
+    lockForWriting(false);
     m_mode = Mode::Write;
+}
+
+void TextFile::lockForWriting(bool cut)
+{
+    ignoreFileSizeSignal();
+    m_writeFrom = -1;
+    int err = lockExclusive(m_fd);
+    struct stat st
+    {
+    };
+    if (err == 0 && ::fstat(m_fd, &st) != 0)
+        err = errno;
+    // Only a regular file has a length to keep; devices such as /dev/full have none.
+    if (err == 0 && S_ISREG(st.st_mode)) {
+        if (cut && ::ftruncate(m_fd, 0) != 0)
+            err = errno;
+        else
+            m_writeFrom = cut ? 0 : static_cast<long long>(st.st_size);
+    }
+    if (err != 0) {
+        ::close(std::exchange(m_fd, -1));
+        throw ioErrorFromErrno(err);
+    }
 }
 
 void TextFile::requireMode(Mode mode) const
@@ -219,7 +299,13 @@ void TextFile::close()
     int err = 0;
     if (mode == Mode::Write) {
         err = writeAll(fd, m_out);
+        // A full disk or a size limit can leave part of the text written: cut it off, still
+        // under the lock, so the file is as it was and a retry writes the line once.
+        if (err != 0 && m_writeFrom >= 0) {
+            while (::ftruncate(fd, static_cast<off_t>(m_writeFrom)) != 0 && errno == EINTR) { }
+        }
         m_out.clear();
+        m_writeFrom = -1;
     }
     if (::close(fd) != 0 && err == 0 && errno != EINTR)
         err = errno;

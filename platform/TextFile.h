@@ -19,8 +19,11 @@ int openFile(const std::string &name, int flags);
 // the rest of a longer line is passed over (its end is still found, so the next line is the
 // next one in the file), and holes of a sparse file are passed over without being read.
 //
-// Reading is buffered. Writes are collected and go out in one write() at close(), so a line
-// appended to a file opened with append() reaches the file whole or not at all.
+// Reading is buffered. Writes are collected and go out in one write() at close(). A file opened
+// for writing is held under an exclusive advisory lock (flock) until close(), so that the appends
+// and resets of several copies of the game follow one another, and a write that fails or comes
+// up short is cut back to where it began: a line reaches the file whole or not at all. A
+// file-size limit is an ordinary write error (EFBIG), never the signal that ends the program.
 inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
 
 class TextFile
@@ -54,6 +57,7 @@ private:
     enum class Mode { Closed, Read, Write };
 
     void open(int flags);
+    void lockForWriting(bool cut);
     void requireMode(Mode mode) const;
     void requireOpen() const;
     bool fill(); // false at the end of the file
@@ -69,6 +73,7 @@ private:
     bool m_ended = false; // a Ctrl-Z at a line start was met
 
     std::string m_out;
+    long long m_writeFrom = -1; // size to cut a failed write back to; -1 where nothing is cut
 };
 
 } // namespace platform

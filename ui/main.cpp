@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include "platform/Error.h"
+
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    // The game plays in the folder it was started in; should that folder be deleted while the
+    // game runs, the error box still names it by its full path.
+    platform::rememberWorkingFolder();
     game::startUp(GameState);
 
     // The game takes no options, the toolkit's own (-platform, -style, -reverse ...) included:

@@ -155,8 +155,47 @@ TEST_F(FailureTest, UnrecordedLossStaysLostPastTwoHundredFiftyFiveMisses)
     EXPECT_EQ(dir.read("1.resurs"), "Noname 0\r\n");
 }
 
-// The word test runs even after the loss test ended the game: a run lost while its next word
-// is missing writes its loss line, ends, and still tries the pick again.
+// A loss whose line failed is retried by the next key; when that key also completes the word,
+// the written loss line ends the game: no win bonus line, no next word.
+TEST_F(FailureTest, TheKeyThatWritesARetriedLossLineNeitherWinsNorGoesOn)
+{
+    const struct
+    {
+        const char *what;
+        int gameType;
+        const char *misses; // the last of them is the loss, which fails
+        const char *scoreFile;
+        std::string written;
+    } cases[] = {
+        { "single game", 1, "АБВГДЕ", "1.resurs", "Noname 2\r\n" },
+        { "until-loss game", 2, "АБВГДЕЖЗИЙ", "2.resurs", "Noname 0\r\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.path() / c.scoreFile);
+        writeWords("ЯЯ\n");
+        window.marks[Mark::N22] = c.gameType == 1;
+        startGame();
+        const std::string misses = cp(c.misses);
+        typeBytes(misses.substr(0, misses.size() - 1));
+        pressFailing(static_cast<std::uint8_t>(misses.back()));
+        ASSERT_TRUE(state.InGame);
+
+        dir.write(c.scoreFile, "");
+        random.asked.clear();
+        window.calls.clear();
+        const auto ya = static_cast<std::uint8_t>(cp("Я")[0]);
+        EXPECT_EQ(press(ya), ya);
+        EXPECT_FALSE(state.InGame);
+        EXPECT_EQ(dir.read(c.scoreFile), c.written);
+        EXPECT_EQ(state.HiddenWord, cp("ЯЯ"));
+        EXPECT_TRUE(random.asked.empty()) << "a next word was picked";
+        EXPECT_EQ(window.calls, (Calls { "nameText", "setLabel ЯЯ", "editText", "clearEdit" }));
+    }
+}
+
+// A run lost while its next word is missing writes its loss line and ends; the pick is not tried
+// again once the game is over.
 TEST_F(FailureTest, UntilLossRunLostWhileItsNextWordIsMissing)
 {
     writeWords("КОТ\n");
@@ -168,11 +207,16 @@ TEST_F(FailureTest, UntilLossRunLostWhileItsNextWordIsMissing)
     pressFailing(cp("Т")[0]);
     EXPECT_EQ(state.Misses, 9);
 
-    pressFailing(cp("Л")[0]);
+    random.asked.clear();
+    window.calls.clear();
+    const auto el = static_cast<std::uint8_t>(cp("Л")[0]);
+    EXPECT_EQ(press(el), el);
     EXPECT_EQ(state.Misses, 10);
     EXPECT_FALSE(state.InGame);
     EXPECT_EQ(state.Score, 0);
     EXPECT_EQ(dir.read("2.resurs"), "Noname 0\r\n");
+    EXPECT_TRUE(random.asked.empty()) << "the pick was tried after the loss";
+    EXPECT_EQ(window.calls.back(), "clearEdit");
 }
 
 } // namespace

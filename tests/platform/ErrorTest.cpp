@@ -36,6 +36,9 @@ TEST(IoErrorTest, MapsErrnoOntoCodesAndMessages)
         { EISDIR, EISDIR, "I/O error 21" },
         { EIO, EIO, "I/O error 5" }, // shares its number with "File access denied"
         { EINVAL, EINVAL, "I/O error 22" },
+        // A file-size limit (ulimit -f), and a score file locked for too long.
+        { EFBIG, EFBIG, "I/O error 27" },
+        { EWOULDBLOCK, EWOULDBLOCK, "I/O error 11" },
     };
     for (const auto &c : cases) {
         platform::IoError e = platform::ioErrorFromErrno(c.err);
@@ -60,6 +63,26 @@ TEST(FileOpenErrorTest, NamesTheFullPathAndTheTidiedReason)
             + "\". No such file or directory");
     EXPECT_EQ(std::string(platform::fileOpenError("/abs/x", EACCES).what()),
         "Cannot open file \"/abs/x\". Permission denied");
+}
+
+// The game's folder deleted while it runs has no path any more (getcwd fails); the message
+// still names the file by the folder's full path from start-up.
+TEST(FileOpenErrorTest, NamesTheFolderFromStartUpWhenItHasBeenDeleted)
+{
+    {
+        testing_support::TempDir dir;
+        platform::rememberWorkingFolder();
+        std::filesystem::remove(dir.path());
+        ASSERT_FALSE(std::filesystem::exists(dir.path()));
+        EXPECT_EQ(std::string(platform::fileOpenError("1.resurs", ENOENT).what()),
+            "Cannot open file \"" + (dir.path() / "1.resurs").string()
+                + "\". No such file or directory");
+    }
+    // Another folder, deleted too, was never noted: its path is unknown, so the bare name.
+    testing_support::TempDir other;
+    std::filesystem::remove(other.path());
+    EXPECT_EQ(std::string(platform::fileOpenError("1.resurs", ENOENT).what()),
+        "Cannot open file \"1.resurs\". No such file or directory");
 }
 
 // The player's desktop may well run in Russian, where the system's own texts are translated

@@ -2,15 +2,27 @@
 // Whatever stands in the game folder as a score file, and whatever the disk does, the end of a
 // game, a reset and the score list either do their work or stop with the right error; a failed
 // write leaves no foreign bytes, and the game goes on after it.
+#include "Child.h"
 #include "GameFakes.h"
 #include "ProcessProbe.h"
 
 #include "platform/Error.h"
 #include "scores/Scores.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +37,43 @@ constexpr const char *kSingle = "1.resurs";
 void symlinkTo(const TempDir &dir, const fs::path &target)
 {
     fs::create_symlink(target, dir.path() / kSingle);
+}
+
+// In a child process only: a tmpfs of `size` over `folder`, in a mount namespace of the child's
+// own, so that nobody else sees it and it goes with the child; the child then works in it.
+// Returns "" when mounted, else why not. Without the right to mount, a user namespace of our own
+// may still mount a tmpfs.
+std::string mountSmallDisk(const fs::path &folder, const std::string &size)
+{
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWNS) != 0) {
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return std::string("no mount namespace: ") + std::strerror(errno);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("mounts not private: ") + std::strerror(errno);
+    const std::string options = "size=" + size;
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+        return std::string("mount -t tmpfs: ") + std::strerror(errno);
+    if (::chdir(folder.c_str()) != 0)
+        return std::string("chdir: ") + std::strerror(errno);
+    return "";
+}
+
+// Fills the disk that `name` is on, to its last byte.
+void fillDisk(const std::string &name)
+{
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        throw std::runtime_error("cannot create " + name);
+    const std::string chunk(4096, 'x');
+    while (::write(fd, chunk.data(), chunk.size()) > 0) { }
+    while (::write(fd, chunk.data(), 1) > 0) { }
+    ::close(fd);
 }
 
 struct ScoreFileCase
@@ -166,6 +215,13 @@ TEST_F(BadScoreFileTest, TheListReportsWhatCannotBeShown)
             "Permission denied" },
         { "a symlink to /dev/zero", [](auto &d) { symlinkTo(d, "/dev/zero"); },
             "Permission denied" },
+        // The last case: the folder is gone, and with it the path the system would give.
+        { "the game's folder deleted while the game runs",
+            [](auto &d) {
+                platform::rememberWorkingFolder(); // as the game does at start-up
+                fs::remove_all(d.path());
+            },
+            "No such file or directory" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,6 +236,135 @@ TEST_F(BadScoreFileTest, TheListReportsWhatCannotBeShown)
         }
         EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
     }
+}
+
+// A disk whose free space ends inside the result line: write() takes part of the line, then
+// fails with ENOSPC. The box says so, the file keeps none of the line, and once there is room the
+// retry writes the line once, not glued onto a torn first half.
+TEST_F(BadScoreFileTest, AFullDiskLeavesTheFileAsItWasAndTheRetryWritesTheLineOnce)
+{
+    const auto child = reliability::runChild([this](reliability::ChildReport &report) {
+        if (std::string why = mountSmallDisk(dir.path(), "64k"); !why.empty()) {
+            report.put("skip", why);
+            return;
+        }
+        playToTheLastMiss();
+        // The file ends 6 bytes before a page boundary, so "Noname 0" and CR LF (10 bytes) get
+        // 6 bytes into its last page and find no page for the rest.
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        std::string before = "Velmorin 40\r\n";
+        before += std::string(2 * page - 6 - before.size() - 4, 'A') + " 0\r\n";
+        dir.write(kSingle, before);
+        fillDisk("filler");
+        struct statvfs disk
+        {
+        };
+        ::statvfs(".", &disk);
+        report.put("free", std::to_string(disk.f_bavail));
+        report.put("before", before);
+        report.put("error", pressForError(0xC5)); // Е, the sixth miss
+        report.put("after the error", dir.read(kSingle));
+        fs::remove("filler");
+        report.put("retry", pressForError('1'));
+        report.put("after the retry", dir.read(kSingle));
+    });
+    if (child.report.contains("skip"))
+        GTEST_SKIP() << "no small disk to be had here (" << child.at("skip") << ")";
+    ASSERT_TRUE(child.endedNormally()) << child.howItEnded() << ": " << child.at("exception");
+    ASSERT_EQ(child.at("free"), "0") << "the disk was not full";
+    // Compared past the unchanged first 8 KB, so that a failure shows the bytes that matter.
+    const std::string before = child.at("before");
+    auto added = [&before](const std::string &after) {
+        return after.starts_with(before) ? after.substr(before.size()) : "<cut into the file>";
+    };
+    EXPECT_EQ(child.at("error"), "Disk full");
+    EXPECT_EQ(added(child.at("after the error")), "") << "the failed line left bytes";
+    EXPECT_EQ(child.at("retry"), "");
+    EXPECT_EQ(added(child.at("after the retry")), "Noname 0\r\n");
+}
+
+// A file-size limit (ulimit -f) that ends inside the line: the write fails with EFBIG instead of
+// the signal ending the game, the file keeps none of the line, and the game plays on.
+TEST_F(BadScoreFileTest, AFileSizeLimitIsAnErrorAndTheGamePlaysOn)
+{
+    const auto child = reliability::runChild([this](reliability::ChildReport &report) {
+        std::signal(SIGXFSZ, SIG_DFL); // as a player's shell leaves it
+        playToTheLastMiss();
+        const std::string before = "Velmorin 40\r\n";
+        dir.write(kSingle, before);
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        limit.rlim_cur = before.size() + 6;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            throw std::runtime_error("setrlimit failed");
+        report.put("error", pressForError(0xC5));
+        report.put("after the error", dir.read(kSingle));
+        limit.rlim_cur = unlimited;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        report.put("retry", pressForError('1'));
+        report.put("after the retry", dir.read(kSingle));
+    });
+    ASSERT_TRUE(child.endedNormally()) << child.howItEnded() << ": " << child.at("exception");
+    EXPECT_EQ(child.at("error"), "I/O error 27");
+    EXPECT_EQ(child.at("after the error"), "Velmorin 40\r\n") << "the failed line left bytes";
+    EXPECT_EQ(child.at("retry"), "");
+    EXPECT_EQ(child.at("after the retry"), "Velmorin 40\r\nNoname 0\r\n");
+}
+
+// Another program that keeps the score file locked must not freeze the game: the end of a game
+// and a reset wait a while, then report the file and leave it untouched; once the lock is gone
+// the next key writes the line.
+TEST_F(BadScoreFileTest, AScoreFileLockedForGoodIsReportedAfterAWhile)
+{
+    playToTheLastMiss();
+    dir.write(kSingle, "Velmorin 40\r\n");
+    const int holder = ::open(kSingle, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(pressForError(0xC5), "I/O error 11");
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(state.InGame);
+    std::string resetError;
+    try {
+        scores::resetScoreFile(1);
+    } catch (const platform::IoError &e) {
+        resetError = e.what();
+    }
+    EXPECT_EQ(resetError, "I/O error 11");
+    EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n");
+
+    ::close(holder);
+    EXPECT_EQ(pressForError('1'), "");
+    EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\nNoname 0\r\n");
+    std::printf("[ figures  ] a score file locked by another program: reported after %.2f s\n",
+        waited.count());
+}
+
+// Lines go into the score file itself, not into a new file put in its place: a symlink stays a
+// symlink, the file keeps its permissions, and a copy that has it open sees the lines.
+TEST_F(BadScoreFileTest, AppendsAndResetsKeepTheFileItself)
+{
+    dir.write("scores.txt", "A 1\r\n");
+    fs::permissions(dir.path() / "scores.txt", fs::perms::owner_read | fs::perms::owner_write);
+    symlinkTo(dir, dir.path() / "scores.txt");
+    const int other = ::open(kSingle, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+
+    scores::AppendLine(kSingle, "B 2");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / kSingle));
+    EXPECT_EQ(dir.read("scores.txt"), "A 1\r\nB 2\r\n");
+    scores::resetScoreFile(1);
+    scores::AppendLine(kSingle, "C 3");
+    EXPECT_TRUE(fs::is_symlink(dir.path() / kSingle));
+    EXPECT_EQ(fs::status(dir.path() / "scores.txt").permissions() & fs::perms::all,
+        fs::perms::owner_read | fs::perms::owner_write);
+    char seen[64] = {};
+    EXPECT_EQ(::pread(other, seen, sizeof seen - 1, 0), 18);
+    EXPECT_STREQ(seen, "Velmorin 40\r\nC 3\r\n");
+    ::close(other);
 }
 
 TEST_F(BadScoreFileTest, AMillionLinesAreAllShown)

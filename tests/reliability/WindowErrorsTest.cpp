@@ -63,6 +63,7 @@ private slots:
     void init();
     void cleanup();
     void eachErrorInItsOwnBoxThenAGame();
+    void aDeletedGameFolderIsNamedByItsFullPath();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks();
     void longAndHugeScoreFilesShowWhatFits_data();
@@ -166,6 +167,19 @@ void WindowErrorsTest::eachErrorInItsOwnBoxThenAGame()
     QCOMPARE(m_form->LB->lines(),
         (std::vector<std::string> { "Velmorin 40", "Noname 0", "Noname 198" }));
     QCOMPARE(m_boxes->texts.size(), 5);
+}
+
+// The game folder deleted while the game runs: the list's box names the folder as it was at
+// start-up, and the window goes on with the next event.
+void WindowErrorsTest::aDeletedGameFolderIsNamedByItsFullPath()
+{
+    platform::rememberWorkingFolder(); // as the program's start-up does
+    fs::remove_all(m_dir->path());
+    QCOMPARE(boxesOf([&] { m_form->N25->trigger(); }),
+        QStringList {
+            "Cannot open file \"" + pathOf("1.resurs") + "\". No such file or directory." });
+    QVERIFY(!m_form->LB->isVisible());
+    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList { "File not found." });
 }
 
 void WindowErrorsTest::nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data()
