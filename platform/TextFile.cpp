@@ -57,23 +57,25 @@ void ignoreFileSizeSignal()
     ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-// Another copy of the game holds the lock only while it writes one line, so the wait is short.
-// One that never comes free (a stopped copy, a foreign program) must not freeze the window: after
-// a while the write is given up with EWOULDBLOCK, the file untouched.
+} // namespace
+
+// Another copy of the game holds the lock only while it writes one line or reads the list, so
+// the wait is short. One that never comes free (a stopped copy, a foreign program) must not
+// freeze the window: after a while the operation is given up with EWOULDBLOCK, the file
+// untouched.
 constexpr auto kLockWait = std::chrono::seconds(3);
 
-// 0 once the descriptor holds the exclusive lock (or the file system has no locks), else the
-// errno.
-int lockExclusive(int fd)
+int lockFile(int fd, int operation)
 {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     auto pause = std::chrono::microseconds(50);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::flock(fd, operation | LOCK_NB) == 0)
             return 0;
         const int err = errno;
+        // Without locks an append is still one write() on an appending descriptor.
         if (err == ENOLCK || err == EOPNOTSUPP)
-            return 0; // an append is still one write() on an appending descriptor
+            return 0;
         if (err != EWOULDBLOCK && err != EINTR)
             return err;
         if (std::chrono::steady_clock::now() >= giveUp)
@@ -82,7 +84,6 @@ int lockExclusive(int fd)
         pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
 }
-} // namespace
 
 TextFile::~TextFile()
 {
@@ -161,7 +162,7 @@ void TextFile::lockForWriting(bool cut)
 {
     ignoreFileSizeSignal();
     m_writeFrom = -1;
-    int err = lockExclusive(m_fd);
+    int err = lockFile(m_fd, LOCK_EX);
     struct stat st
     {
     };

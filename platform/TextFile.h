@@ -12,6 +12,11 @@ namespace platform {
 // or -errno.
 int openFile(const std::string &name, int flags);
 
+// Takes the advisory lock `operation` (LOCK_SH or LOCK_EX) on `fd`, waiting for another copy of
+// the game at most a few seconds. 0 once it is held or the file system has no locks, else the
+// errno (EWOULDBLOCK when the wait ran out).
+int lockFile(int fd, int operation);
+
 // A text file with input/output checking: every operation that fails throws IoError with the
 // code of the failure. Lines end at LF, CR LF or a lone CR. A Ctrl-Z at the start of a line
 // ends the file; one inside a line ends that line's text and the rest of the line is skipped.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utility>
 
@@ -133,6 +134,10 @@ std::vector<std::string> loadScoreLines(const std::string &fileName, std::size_t
         int fd;
         ~Closer() { ::close(fd); } // also when an allocation fails half-way
     } closer { fd };
+    // Under a shared lock, as the writers hold an exclusive one while they write: the list never
+    // shows the first half of a line that another copy is still writing, nor a reset half done.
+    if (const int err = platform::lockFile(fd, LOCK_SH); err != 0)
+        throw platform::fileOpenError(fileName, err);
     ScoreLineSplitter splitter(itemLimit);
     std::vector<char> chunk(64 * 1024);
     for (;;) {

@@ -58,8 +58,9 @@ private:
 std::vector<std::string> splitScoreLines(
     std::string_view content, std::size_t itemLimit = kWholeLines);
 
-// Reads a score file up to its first NUL and splits it; a file that cannot be read raises
-// FileOpenError.
+// Reads a score file up to its first NUL and splits it, under a shared lock so that a line that
+// another copy of the game is writing is read whole; a file that cannot be read, or that stays
+// locked for longer than a writer takes, raises FileOpenError.
 std::vector<std::string> loadScoreLines(
     const std::string &fileName, std::size_t itemLimit = kWholeLines);
 

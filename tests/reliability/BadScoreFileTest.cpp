@@ -23,7 +23,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -341,6 +343,85 @@ TEST_F(BadScoreFileTest, AScoreFileLockedForGoodIsReportedAfterAWhile)
     EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\nNoname 0\r\n");
     std::printf("[ figures  ] a score file locked by another program: reported after %.2f s\n",
         waited.count());
+}
+
+// The list reads under a shared lock: a line that another process is still writing, under the
+// writers' exclusive lock, is shown whole once it is done, never its first half; a process that
+// keeps the lock for good has the list report the file after a while rather than freeze.
+TEST_F(BadScoreFileTest, TheListWaitsForALineBeingWrittenAndNeverShowsHalfOfIt)
+{
+    dir.write(kSingle, "A 1\r\n");
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // The writer: half a line, the parent told, a pause, the rest; then, told to, it keeps
+        // the lock until it is killed.
+        const int fd = ::open(kSingle, O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(fd, "Velmo", 5) != 5
+            || ::write(ready[1], "h", 1) != 1)
+            ::_exit(2);
+        ::usleep(300 * 1000);
+        if (::write(fd, "rin 40\r\n", 8) != 8 || ::flock(fd, LOCK_UN) != 0)
+            ::_exit(2);
+        char c;
+        if (::read(go[0], &c, 1) != 1 || ::flock(fd, LOCK_EX) != 0
+            || ::write(ready[1], "l", 1) != 1)
+            ::_exit(2);
+        for (;;)
+            ::pause();
+    }
+    // Killed and waited for however the test ends, so that no writer outlives it.
+    struct Reaper
+    {
+        pid_t pid;
+        int status = 0;
+        void reap()
+        {
+            const pid_t child = std::exchange(pid, -1);
+            if (child > 0) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+            }
+        }
+        ~Reaper() { reap(); }
+    } reaper { writer };
+    ::close(ready[1]);
+    ::close(go[0]);
+    char seen = 0;
+    ASSERT_EQ(::read(ready[0], &seen, 1), 1);
+    ASSERT_EQ(seen, 'h');
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::string> shown = scores::loadScoreLines(kSingle);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(shown, (std::vector<std::string> { "A 1", "Velmorin 40" }));
+    EXPECT_GE(waited.count(), 0.1) << "the list did not wait for the writer";
+
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ASSERT_EQ(::read(ready[0], &seen, 1), 1);
+    ASSERT_EQ(seen, 'l');
+    std::string error;
+    const auto held = std::chrono::steady_clock::now();
+    try {
+        scores::loadScoreLines(kSingle);
+    } catch (const platform::FileOpenError &e) {
+        error = e.what();
+    }
+    const std::chrono::duration<double> gaveUp = std::chrono::steady_clock::now() - held;
+    const pid_t pid = reaper.pid;
+    reaper.reap();
+    ::close(ready[0]);
+    ::close(go[1]);
+    EXPECT_TRUE(WIFSIGNALED(reaper.status) && WTERMSIG(reaper.status) == SIGKILL)
+        << "the writer " << pid << " failed";
+    EXPECT_NE(error.find("Resource temporarily unavailable"), std::string::npos) << error;
+    EXPECT_NE(error.find(kSingle), std::string::npos) << error;
+    EXPECT_EQ(scores::loadScoreLines(kSingle), (std::vector<std::string> { "A 1", "Velmorin 40" }));
+    std::printf("[ figures  ] the list waited %.2f s for a line being written; a lock held for "
+                "good was reported after %.2f s\n",
+        waited.count(), gaveUp.count());
 }
 
 // Lines go into the score file itself, not into a new file put in its place: a symlink stays a
