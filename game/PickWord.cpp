@@ -3,6 +3,7 @@
 
 #include "platform/TextFile.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -43,8 +44,19 @@ void PickWord(Context ctx)
     // Once the end has been met the count of lines L is known, and the file is read once more
     // only as far as that line, rather than round and round: a file of one huge line is then
     // read at most twice, not up to 254 times.
-    std::string word;
+    // Read into the game's own word, whose room a long word of the last game already made.
+    std::string &word = s.HiddenWord;
     unsigned target = n;
+    struct ClearOnFailure
+    {
+        std::string &word;
+        bool done = false;
+        ~ClearOnFailure()
+        {
+            if (!done)
+                word.clear(); // a failed pick leaves no word, not part of a line
+        }
+    } failure { word };
     for (unsigned i = 0; i < target; ++i) {
         if (file.eof()) {
             const unsigned lines = i;
@@ -58,14 +70,16 @@ void PickWord(Context ctx)
         file.readLine(word);
     }
     file.close();
+    failure.done = true;
 
-    // One pass that the compiler can vectorise: a word may be a MiB long.
+    // Stars, with the word's spaces put back: a word may be a MiB long, so it is filled at once
+    // and only its spaces are looked for, not built letter by letter.
     s.Pattern.assign(word.size(), '*');
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (word[i] == ' ')
-            s.Pattern[i] = ' ';
-    }
-    s.HiddenWord = std::move(word);
+    const char *const begin = word.data();
+    const char *const end = begin + word.size();
+    for (const char *p = begin;
+         (p = static_cast<const char *>(std::memchr(p, ' ', std::size_t(end - p))));)
+        s.Pattern[static_cast<std::size_t>(p++ - begin)] = ' ';
     ctx.window.setLabel(s.Pattern);
 }
 

@@ -2,6 +2,7 @@
 #include "TextFile.h"
 
 #include "Error.h"
+#include "Scan.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -246,6 +247,32 @@ void TextFile::skipHole()
         ::lseek(m_fd, here, SEEK_SET);
 }
 
+std::size_t TextFile::takeHole(std::string &line)
+{
+    // As skipHole(), only when the buffer is used up; the NUL bytes of a hole are added to the
+    // line without being read (the kernel would copy them out page by page) and scanned (they
+    // hold no line end and no Ctrl-Z). Where the file system cannot tell, nothing is taken.
+    if (m_pos < m_len || line.size() >= kMaxLineBytes)
+        return 0;
+    const off_t here = ::lseek(m_fd, 0, SEEK_CUR);
+    if (here < 0)
+        return 0;
+    const off_t hole = ::lseek(m_fd, here, SEEK_HOLE);
+    off_t data = hole == here ? ::lseek(m_fd, here, SEEK_DATA) : -1;
+    if (hole == here && data < 0 && errno == ENXIO)
+        data = ::lseek(m_fd, 0, SEEK_END); // nothing but a hole up to the end
+    if (data <= here) {
+        ::lseek(m_fd, here, SEEK_SET);
+        return 0;
+    }
+    const std::size_t take
+        = std::min(static_cast<std::size_t>(data - here), kMaxLineBytes - line.size());
+    line.reserve(kMaxLineBytes);
+    line.append(take, '\0');
+    ::lseek(m_fd, here + static_cast<off_t>(take), SEEK_SET);
+    return take;
+}
+
 void TextFile::readLine(std::string &line)
 {
     line.clear();
@@ -255,12 +282,15 @@ void TextFile::readLine(std::string &line)
     while (fill()) {
         const char *begin = m_in.data() + m_pos;
         const char *end = m_in.data() + m_len;
-        const char *p = begin;
-        while (p != end && *p != '\n' && *p != '\r' && *p != kCtrlZ)
-            ++p;
+        const char *p = findFirstOf<'\n', '\r', kCtrlZ>(begin, end);
         if (!skipping) {
-            line.append(
-                begin, std::min(static_cast<std::size_t>(p - begin), kMaxLineBytes - line.size()));
+            const std::size_t take
+                = std::min(static_cast<std::size_t>(p - begin), kMaxLineBytes - line.size());
+            // A line that outgrows a few buffers gets room for the bound at once, rather than
+            // growing by doubling: each step would be a new mapping, faulted in and copied.
+            if (line.size() + take > line.capacity() && line.size() + take > kReadBuffer * 4)
+                line.reserve(kMaxLineBytes);
+            line.append(begin, take);
             // Past the bound the text is dropped and only the line's end is looked for.
             skipping = line.size() == kMaxLineBytes;
         }
@@ -268,6 +298,11 @@ void TextFile::readLine(std::string &line)
         if (p == end) {
             if (skipping)
                 skipHole();
+            else if (line.size() > kReadBuffer * 4 && takeHole(line) != 0
+                && line.size() == kMaxLineBytes) {
+                skipping = true; // a long line that ran into a hole, up to the bound
+                skipHole();
+            }
             continue;
         }
         ++m_pos;

@@ -67,6 +67,7 @@ private:
     void requireOpen() const;
     bool fill(); // false at the end of the file
     void skipHole(); // moves past a hole of NUL bytes at the read position
+    std::size_t takeHole(std::string &line); // adds a hole's NUL bytes to the line unread
 
     std::string m_name;
     int m_fd = -1;

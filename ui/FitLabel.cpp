@@ -60,7 +60,8 @@ void FitLabel::fit()
     qsizetype shown = 0;
     while (shown < m_text.size() && sum <= reach)
         sum += metrics.horizontalAdvance(m_text.at(shown++));
-    const QString drawn = shown < m_text.size() ? m_text.left(shown) : m_text;
+    m_cut = shown < m_text.size();
+    const QString drawn = m_cut ? m_text.left(shown) : m_text;
     if (QLabel::text() != drawn)
         QLabel::setText(drawn);
     resize(std::min(metrics.horizontalAdvance(drawn), widest), metrics.height());

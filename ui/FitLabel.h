@@ -18,8 +18,11 @@ public:
     explicit FitLabel(QWidget *parent = nullptr);
 
     void setText(const QString &text);
-    // The whole text, also the part past the screens' edge that is not drawn.
+    // The whole text it was given, also the part past the screens' edge that is not drawn.
     QString text() const { return m_text; }
+    // True when the text reaches past the screens' edge, so that any more of it would not show
+    // either. (False until the label is polished and measured.)
+    bool reachesPastScreens() const { return m_cut; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -29,6 +32,7 @@ private:
     void fit();
 
     QString m_text;
+    bool m_cut = false;
 };
 
 } // namespace ui

@@ -229,13 +229,16 @@ const std::filesystem::path &newGameFolder(Words words)
     return folders[static_cast<std::size_t>(words)];
 }
 
-// "Новая" through the dispatch point, to the new pattern shown and painted.
-void BM_NewGame(benchmark::State &state, Words words)
+// "Новая" through the dispatch point, to the new pattern shown and painted. The label is emptied
+// before each round, so that every round grows the window from its usual width again; `again`
+// keeps it instead, as a second game on the same files does (the window already as wide).
+void BM_NewGame(benchmark::State &state, Words words, bool again = false)
 {
     {
         // A game on the ordinary files first: a pattern of a MiB leaves the window that wide,
-        // and narrowing it again must not be timed as the next pick.
-        bench::InFolder normal(newGameFolder(Words::Normal));
+        // and narrowing it again must not be timed as the next pick. For a second game, the
+        // first is on the same files.
+        bench::InFolder normal(newGameFolder(again ? words : Words::Normal));
         Form1->N2->trigger();
         QCoreApplication::processEvents();
     }
@@ -245,13 +248,14 @@ void BM_NewGame(benchmark::State &state, Words words)
         state.PauseTiming();
         const double idle = trimmedResident();
         bench::resetPeakResident();
-        Form1->L->setText({});
+        if (!again)
+            Form1->L->setText({});
         state.ResumeTiming();
         Form1->N2->trigger();
         QCoreApplication::processEvents();
         state.PauseTiming();
         peak = std::max(peak, bench::peakResidentBytes() - idle);
-        if (Form1->L->text().isEmpty() || !GameState.InGame)
+        if (Form1->L->text().isEmpty() || !GameState.InGame || GameState.Pattern.empty())
             state.SkipWithError("no word was picked");
         state.ResumeTiming();
     }
@@ -268,6 +272,10 @@ BENCHMARK_CAPTURE(BM_NewGame, letters_100k, Words::Long)
     ->Repetitions(5)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_NewGame, sparse_64gb, Words::Huge)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_NewGame, sparse_64gb_again, Words::Huge, true)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->Iterations(1);
@@ -334,6 +342,10 @@ int main(int argc, char **argv)
             { "New game (window), six 64 GB sparse word files, vs 254-line files",
                 "BM_NewGame/sparse_64gb/iterations:1/repeats:5",
                 "BM_NewGame/normal/iterations:1/repeats:5", 2.0 },
+            { "New game (window), six 64 GB sparse word files, a second game on them (the window "
+              "already as wide), vs 254-line files",
+                "BM_NewGame/sparse_64gb_again/iterations:1/repeats:5",
+                "BM_NewGame/normal/iterations:1/repeats:5" },
             { "New game (window), six 64 GB sparse word files: peak memory above idle",
                 "BM_NewGame/sparse_64gb/iterations:1/repeats:5", "", 20e6, "peak_above_idle",
                 "MB" },

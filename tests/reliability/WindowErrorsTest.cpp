@@ -338,7 +338,13 @@ void WindowErrorsTest::hugeWordFilesGiveAWordTheWindowCanHold()
     }
     QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList());
     QCOMPARE(GameState.HiddenWord, std::string(platform::kMaxLineBytes, '\0'));
-    QCOMPARE(m_form->L->text(), QString(qsizetype(platform::kMaxLineBytes), '*'));
+    // The game keeps the whole pattern; the label is handed only a start of it that reaches
+    // past the screens' edge, where the rest could never show.
+    QCOMPARE(GameState.Pattern, std::string(platform::kMaxLineBytes, '*'));
+    const QString handed = m_form->L->text();
+    QCOMPARE(handed, QString(handed.size(), '*'));
+    QVERIFY2(handed.size() < 64 * 1024, qPrintable(QString::number(handed.size())));
+    QVERIFY(m_form->L->reachesPastScreens());
     const int screens = m_form->L->screen()->virtualGeometry().width();
     QVERIFY(m_form->L->width() <= screens);
     QVERIFY(m_form->L->width() > 257 - 56);
@@ -347,6 +353,11 @@ void WindowErrorsTest::hugeWordFilesGiveAWordTheWindowCanHold()
     QCOMPARE(boxesOf([&] { ui_test::typeText(m_form->E, "абвгде"); }), QStringList());
     QVERIFY(!GameState.InGame);
     QCOMPARE(m_dir->read("1.resurs"), "Noname 0\r\n");
+    // The word shown after the loss: its NUL bytes may advance by nothing, so the label may be
+    // handed more of it, but only ever a start of the word.
+    const QString word = m_form->L->text();
+    QVERIFY(!word.isEmpty() && word.size() <= qsizetype(platform::kMaxLineBytes));
+    QCOMPARE(word, ui::toUnicode(std::string_view(GameState.HiddenWord).substr(0, word.size())));
     // A short word afterwards narrows the window again.
     writeWords("КОТ");
     m_form->N2->trigger();
