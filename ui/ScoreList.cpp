@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -49,8 +50,14 @@ public:
         painter->setFont(row.font);
         painter->setPen(row.palette.color(group,
             row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(row.rect.adjusted(margin, 0, -margin, 0),
-            int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), text);
+        // At a point on the baseline, clipped to the row: drawing into a rectangle would first
+        // lay the text out as a paragraph, looking for line breaks in a text of one line.
+        const QRect box = row.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics metrics(row.font);
+        painter->setClipRect(box, Qt::IntersectClip);
+        painter->drawText(QPoint(box.left(),
+                              box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent()),
+            text);
         painter->restore();
     }
 
