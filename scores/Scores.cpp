@@ -2,7 +2,6 @@
 #include "Scores.h"
 
 #include "platform/Error.h"
-#include "platform/Scan.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -56,37 +55,42 @@ bool ScoreLineSplitter::feed(std::string_view bytes)
     if (m_ended)
         return false;
     const char *p = bytes.data();
-    const char *const end = p + bytes.size();
-    // One pass over the bytes for the line ends and the NUL that ends the content together: a
-    // file of long lines is megabytes that no row shows.
+    const char *end = p + bytes.size();
+    if (const void *nul = std::memchr(p, '\0', bytes.size())) {
+        end = static_cast<const char *>(nul);
+        m_ended = true;
+    }
     while (p != end) {
         if (std::exchange(m_afterCr, false) && *p == '\n') {
             ++p;
             continue;
         }
-        const char *stop;
+        const char *stop = p;
         if (m_item.size() < m_limit) {
-            // As far as the item has room; then on with the search for the line's end.
+            // A plain scan, as far as the item has room: find_first_of would look each byte up
+            // in the set of line ends.
             const char *room = p + std::min(std::size_t(end - p), m_limit - m_item.size());
-            stop = platform::findFirstOf<'\r', '\n', '\0'>(p, room);
+            while (stop != room && *stop != '\r' && *stop != '\n')
+                ++stop;
             if (stop != p) {
                 m_open = true;
                 m_item.append(p, stop);
             }
             if (stop == room && stop != end) {
-                p = stop;
+                p = stop; // the item is full: on with the search for the line's end
                 continue;
             }
         } else {
-            stop = platform::findFirstOf<'\r', '\n', '\0'>(p, end);
+            // Only the line's end is wanted: memchr runs far faster over a line of megabytes.
+            // (A file of lone CRs pays the LF search once per chunk per long line.)
+            const void *lf = std::memchr(p, '\n', std::size_t(end - p));
+            const char *limit = lf ? static_cast<const char *>(lf) : end;
+            const void *cr = std::memchr(p, '\r', std::size_t(limit - p));
+            stop = cr ? static_cast<const char *>(cr) : limit;
             m_open = m_open || stop != p;
         }
         if (stop == end)
             break;
-        if (*stop == '\0') {
-            m_ended = true; // nothing after it belongs to the content
-            break;
-        }
         m_lines.push_back(std::move(m_item));
         m_item.clear();
         m_open = false;
@@ -135,6 +139,7 @@ std::vector<std::string> loadScoreLines(const std::string &fileName, std::size_t
     if (const int err = platform::lockFile(fd, LOCK_SH); err != 0)
         throw platform::fileOpenError(fileName, err);
     ScoreLineSplitter splitter(itemLimit);
+    // 256 KB: a file of megabytes in fewer reads, the chunk still within the cache.
     std::vector<char> chunk(256 * 1024);
     for (;;) {
         ssize_t got = ::read(fd, chunk.data(), chunk.size());
