@@ -6,6 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
 
 namespace bench {
 
@@ -109,6 +110,52 @@ const std::filesystem::path &scoreFolder(ScoreFile file)
         return made;
     }();
     return folders[static_cast<std::size_t>(file)];
+}
+
+std::string mixedScoreLines(int count, std::size_t nameLength)
+{
+    unsigned seed = 13;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(count) * (nameLength + 6));
+    for (int i = 0; i < count; ++i) {
+        for (std::size_t k = 0; k < nameLength; ++k) {
+            const unsigned pick = next(seed) % 9;
+            if (pick == 0)
+                text += ' ';
+            else if (pick <= 4)
+                text += static_cast<char>(0xC0 + next(seed) % 64); // А to я
+            else
+                text += static_cast<char>((next(seed) % 2 ? 'a' : 'A') + next(seed) % 26);
+        }
+        text += ' ';
+        text += std::to_string(next(seed) % 256);
+        text += "\r\n";
+    }
+    return text;
+}
+
+void writeSparse(const std::filesystem::path &file, const std::string &head, long long size)
+{
+    writeFile(file, head);
+    if (::truncate(file.c_str(), static_cast<off_t>(size)) != 0)
+        throw std::runtime_error("cannot extend " + file.string());
+}
+
+void resetPeakResident()
+{
+    // "5" resets the peak (VmHWM) to the present resident set.
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double peakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024;
+    }
+    return 0;
 }
 
 std::vector<std::string> getlineSplit(const char *fileName)

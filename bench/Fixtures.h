@@ -39,6 +39,17 @@ enum class ScoreFile { Empty, Big, Read };
 const std::filesystem::path &scoreFolder(ScoreFile file);
 inline constexpr int kBigScoreLines = 1'000'000;
 
+// `count` score lines whose names are `nameLength` characters of Cyrillic and Latin letters and
+// spaces in random order: text the toolkit must shape, as a long name typed into «Имя» would be.
+std::string mixedScoreLines(int count, std::size_t nameLength);
+
+// `file` made `size` bytes long: `head`, then a hole that reads as NUL bytes and takes no disk.
+void writeSparse(const std::filesystem::path &file, const std::string &head, long long size);
+
+// Peak memory: resets this process's high-water mark of resident memory, and reads it.
+void resetPeakResident();
+double peakResidentBytes();
+
 // The baseline for loading a score file: std::getline into a std::vector<std::string>,
 // dropping the CR of each CR LF.
 std::vector<std::string> getlineSplit(const char *fileName);

@@ -12,6 +12,9 @@ int main(int argc, char **argv)
             { "Word pick, 254-line file, vs std::getline loop", "BM_PickWord/short",
                 "BM_GetlineLoop", 1.5 },
             { "Word pick with the clock-seeded random source", "BM_PickWordClockRandom" },
+            { "Word pick, 64 GB sparse file without a line end (word cut at 1 MiB), vs 254-line "
+              "file",
+                "BM_PickWordHole", "BM_PickWord/short" },
             { "Key press (rules), 30-letter word, new letter", "BM_KeyPress/hit" },
             { "Key press (rules), 30-letter word, letter already shown", "BM_KeyPress/revealed" },
             { "Key press (rules), 30-letter word, miss", "BM_KeyPress/miss" },

@@ -40,6 +40,19 @@ const std::filesystem::path &wordFolder(bool tail)
     return tail ? folders.second : folders.first;
 }
 
+// Six 64 GB sparse files with no line end: one line of NUL bytes each, kept to its first MiB.
+const std::filesystem::path &holeFolder()
+{
+    static const auto folder = [] {
+        auto made = bench::scratch() / "hole";
+        std::filesystem::create_directory(made);
+        for (char c = '1'; c <= '6'; ++c)
+            bench::writeSparse(made / ("word" + std::string(1, c) + ".resurs"), "", 64LL << 30);
+        return made;
+    }();
+    return folder;
+}
+
 // Picks in `folder` with all six categories on, for as long as the benchmark runs.
 void pickWords(
     benchmark::State &state, const std::filesystem::path &folder, platform::RandomSource &random)
@@ -66,6 +79,14 @@ void BM_PickWord(benchmark::State &state, bool tail)
 }
 BENCHMARK_CAPTURE(BM_PickWord, short, false);
 BENCHMARK_CAPTURE(BM_PickWord, tail, true);
+
+// The last draw on a 64 GB hole: the line read to its bound, the hole skipped, no round trips.
+void BM_PickWordHole(benchmark::State &state)
+{
+    bench::LastDraw random;
+    pickWords(state, holeFolder(), random);
+}
+BENCHMARK(BM_PickWordHole);
 
 // The same with the real clock-seeded random source, for reference.
 void BM_PickWordClockRandom(benchmark::State &state)

@@ -3,7 +3,9 @@
 
 #include "platform/TextFile.h"
 
+#include <cstring>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -39,20 +41,45 @@ void PickWord(Context ctx)
     file.reset();
     const std::uint8_t n = static_cast<std::uint8_t>(ctx.random.draw(254) + 1);
     // Reading starts over at the end of the file, so the word is line ((n - 1) mod L) + 1.
-    std::string word;
-    for (unsigned i = 0; i < n; ++i) {
+    // Once the end has been met the count of lines L is known, and the file is read once more
+    // only as far as that line, rather than round and round: a file of one huge line is then
+    // read at most twice, not up to 254 times.
+    // Read into the game's own word, whose room a long word of the last game already made.
+    std::string &word = s.HiddenWord;
+    unsigned target = n;
+    struct ClearOnFailure
+    {
+        std::string &word;
+        bool done = false;
+        ~ClearOnFailure()
+        {
+            if (!done)
+                word.clear(); // a failed pick leaves no word, not part of a line
+        }
+    } failure { word };
+    for (unsigned i = 0; i < target; ++i) {
         if (file.eof()) {
+            const unsigned lines = i;
+            target = lines == 0 ? 0 : (n - 1) % lines + 1;
+            if (target == lines)
+                break; // the last line read is the word (none of an empty file: "")
             file.close();
             file.reset();
+            i = 0;
         }
         file.readLine(word);
     }
     file.close();
+    failure.done = true;
 
-    s.HiddenWord = word;
-    s.Pattern.reserve(word.size());
-    for (char c : word)
-        s.Pattern += c == ' ' ? ' ' : '*';
+    // Stars, with the word's spaces put back: a word may be a MiB long, so it is filled at once
+    // and only its spaces are looked for, not built letter by letter.
+    s.Pattern.assign(word.size(), '*');
+    const char *const begin = word.data();
+    const char *const end = begin + word.size();
+    for (const char *p = begin;
+         (p = static_cast<const char *>(std::memchr(p, ' ', std::size_t(end - p))));)
+        s.Pattern[static_cast<std::size_t>(p++ - begin)] = ' ';
     ctx.window.setLabel(s.Pattern);
 }
 

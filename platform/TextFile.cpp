@@ -2,6 +2,7 @@
 #include "TextFile.h"
 
 #include "Error.h"
+#include "Scan.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -57,23 +58,25 @@ void ignoreFileSizeSignal()
     ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-// Another copy of the game holds the lock only while it writes one line, so the wait is short.
-// One that never comes free (a stopped copy, a foreign program) must not freeze the window: after
-// a while the write is given up with EWOULDBLOCK, the file untouched.
+} // namespace
+
+// Another copy of the game holds the lock only while it writes one line or reads the list, so
+// the wait is short. One that never comes free (a stopped copy, a foreign program) must not
+// freeze the window: after a while the operation is given up with EWOULDBLOCK, the file
+// untouched.
 constexpr auto kLockWait = std::chrono::seconds(3);
 
-// 0 once the descriptor holds the exclusive lock (or the file system has no locks), else the
-// errno.
-int lockExclusive(int fd)
+int lockFile(int fd, int operation)
 {
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
     auto pause = std::chrono::microseconds(50);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::flock(fd, operation | LOCK_NB) == 0)
             return 0;
         const int err = errno;
+        // Without locks an append is still one write() on an appending descriptor.
         if (err == ENOLCK || err == EOPNOTSUPP)
-            return 0; // an append is still one write() on an appending descriptor
+            return 0;
         if (err != EWOULDBLOCK && err != EINTR)
             return err;
         if (std::chrono::steady_clock::now() >= giveUp)
@@ -82,7 +85,6 @@ int lockExclusive(int fd)
         pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
 }
-} // namespace
 
 TextFile::~TextFile()
 {
@@ -161,7 +163,7 @@ void TextFile::lockForWriting(bool cut)
 {
     ignoreFileSizeSignal();
     m_writeFrom = -1;
-    int err = lockExclusive(m_fd);
+    int err = lockFile(m_fd, LOCK_EX);
     struct stat st
     {
     };
@@ -227,6 +229,50 @@ std::string TextFile::readLine()
     return line;
 }
 
+void TextFile::skipHole()
+{
+    // Only when the buffer is used up, so that the descriptor's offset is the read position.
+    // A hole reads as NUL bytes, which hold no line end and no Ctrl-Z: a line that runs into
+    // it goes on to the next data, or to the end of the file. Where the file system cannot
+    // tell, SEEK_DATA gives the offset itself and reading goes on as usual.
+    if (m_pos < m_len)
+        return;
+    const off_t here = ::lseek(m_fd, 0, SEEK_CUR);
+    if (here < 0)
+        return;
+    const off_t data = ::lseek(m_fd, here, SEEK_DATA);
+    if (data < 0 && errno == ENXIO)
+        ::lseek(m_fd, 0, SEEK_END); // nothing but a hole up to the end
+    else if (data < 0)
+        ::lseek(m_fd, here, SEEK_SET);
+}
+
+std::size_t TextFile::takeHole(std::string &line)
+{
+    // As skipHole(), only when the buffer is used up; the NUL bytes of a hole are added to the
+    // line without being read (the kernel would copy them out page by page) and scanned (they
+    // hold no line end and no Ctrl-Z). Where the file system cannot tell, nothing is taken.
+    if (m_pos < m_len || line.size() >= kMaxLineBytes)
+        return 0;
+    const off_t here = ::lseek(m_fd, 0, SEEK_CUR);
+    if (here < 0)
+        return 0;
+    const off_t hole = ::lseek(m_fd, here, SEEK_HOLE);
+    off_t data = hole == here ? ::lseek(m_fd, here, SEEK_DATA) : -1;
+    if (hole == here && data < 0 && errno == ENXIO)
+        data = ::lseek(m_fd, 0, SEEK_END); // nothing but a hole up to the end
+    if (data <= here) {
+        ::lseek(m_fd, here, SEEK_SET);
+        return 0;
+    }
+    const std::size_t take
+        = std::min(static_cast<std::size_t>(data - here), kMaxLineBytes - line.size());
+    line.reserve(kMaxLineBytes);
+    line.append(take, '\0');
+    ::lseek(m_fd, here + static_cast<off_t>(take), SEEK_SET);
+    return take;
+}
+
 void TextFile::readLine(std::string &line)
 {
     line.clear();
@@ -236,14 +282,29 @@ void TextFile::readLine(std::string &line)
     while (fill()) {
         const char *begin = m_in.data() + m_pos;
         const char *end = m_in.data() + m_len;
-        const char *p = begin;
-        while (p != end && *p != '\n' && *p != '\r' && *p != kCtrlZ)
-            ++p;
-        if (!skipping)
-            line.append(begin, p);
+        const char *p = findFirstOf<'\n', '\r', kCtrlZ>(begin, end);
+        if (!skipping) {
+            const std::size_t take
+                = std::min(static_cast<std::size_t>(p - begin), kMaxLineBytes - line.size());
+            // A line that outgrows a few buffers gets room for the bound at once, rather than
+            // growing by doubling: each step would be a new mapping, faulted in and copied.
+            if (line.size() + take > line.capacity() && line.size() + take > kReadBuffer * 4)
+                line.reserve(kMaxLineBytes);
+            line.append(begin, take);
+            // Past the bound the text is dropped and only the line's end is looked for.
+            skipping = line.size() == kMaxLineBytes;
+        }
         m_pos += static_cast<std::size_t>(p - begin);
-        if (p == end)
+        if (p == end) {
+            if (skipping)
+                skipHole();
+            else if (line.size() > kReadBuffer * 4 && takeHole(line) != 0
+                && line.size() == kMaxLineBytes) {
+                skipping = true; // a long line that ran into a hole, up to the bound
+                skipHole();
+            }
             continue;
+        }
         ++m_pos;
         if (*p == kCtrlZ) {
             skipping = true;

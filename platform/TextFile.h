@@ -12,16 +12,25 @@ namespace platform {
 // or -errno.
 int openFile(const std::string &name, int flags);
 
+// Takes the advisory lock `operation` (LOCK_SH or LOCK_EX) on `fd`, waiting for another copy of
+// the game at most a few seconds. 0 once it is held or the file system has no locks, else the
+// errno (EWOULDBLOCK when the wait ran out).
+int lockFile(int fd, int operation);
+
 // A text file with input/output checking: every operation that fails throws IoError with the
 // code of the failure. Lines end at LF, CR LF or a lone CR. A Ctrl-Z at the start of a line
 // ends the file; one inside a line ends that line's text and the rest of the line is skipped.
-// Reading at the end yields an empty line. Lines have no length limit.
+// Reading at the end yields an empty line. A line keeps at most kMaxLineBytes bytes of its text;
+// the rest of a longer line is passed over (its end is still found, so the next line is the
+// next one in the file), and holes of a sparse file are passed over without being read.
 //
 // Reading is buffered. Writes are collected and go out in one write() at close(). A file opened
 // for writing is held under an exclusive advisory lock (flock) until close(), so that the appends
 // and resets of several copies of the game follow one another, and a write that fails or comes
 // up short is cut back to where it began: a line reaches the file whole or not at all. A
 // file-size limit is an ordinary write error (EFBIG), never the signal that ends the program.
+inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+
 class TextFile
 {
 public:
@@ -57,6 +66,8 @@ private:
     void requireMode(Mode mode) const;
     void requireOpen() const;
     bool fill(); // false at the end of the file
+    void skipHole(); // moves past a hole of NUL bytes at the read position
+    std::size_t takeHole(std::string &line); // adds a hole's NUL bytes to the line unread
 
     std::string m_name;
     int m_fd = -1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,10 +26,42 @@ std::string resultLine(std::string_view name, std::uint8_t score);
 const char *scoreFileName(int gameType);
 void resetScoreFile(int gameType);
 
-// Splits a score file's content into the items of the score list.
-std::vector<std::string> splitScoreLines(std::string_view content);
+inline constexpr std::size_t kWholeLines = static_cast<std::size_t>(-1);
 
-// Reads a whole score file and splits it; a file that cannot be read raises FileOpenError.
-std::vector<std::string> loadScoreLines(const std::string &fileName);
+// Splits a score file's content into the items of the score list, chunk by chunk as it is read.
+// A line runs up to the next CR, LF or NUL; a CR LF is one line end; a NUL ends the content.
+// Each item keeps at most `itemLimit` bytes of its line (the rest of the line is dropped, its
+// end still found), so a line of any length costs no more than the list can show of it.
+class ScoreLineSplitter
+{
+public:
+    explicit ScoreLineSplitter(std::size_t itemLimit = kWholeLines)
+        : m_limit(itemLimit)
+    { }
+
+    // False once a NUL was met: nothing after it belongs to the content.
+    bool feed(std::string_view bytes);
+    // The items, with the last line if it has no line end.
+    std::vector<std::string> finish();
+
+    void reserve(std::size_t items) { m_lines.reserve(items); }
+
+private:
+    std::vector<std::string> m_lines;
+    std::string m_item;
+    std::size_t m_limit;
+    bool m_open = false; // bytes of a line were met since the last line end
+    bool m_afterCr = false; // the last line ended in CR: an LF right after it is part of that end
+    bool m_ended = false;
+};
+
+std::vector<std::string> splitScoreLines(
+    std::string_view content, std::size_t itemLimit = kWholeLines);
+
+// Reads a score file up to its first NUL and splits it, under a shared lock so that a line that
+// another copy of the game is writing is read whole; a file that cannot be read, or that stays
+// locked for longer than a writer takes, raises FileOpenError.
+std::vector<std::string> loadScoreLines(
+    const std::string &fileName, std::size_t itemLimit = kWholeLines);
 
 } // namespace scores

@@ -3,11 +3,15 @@
 
 #include "Cp1251.h"
 
+#include "platform/Error.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <exception>
+#include <new>
+#include <stdexcept>
 
 namespace ui {
 
@@ -42,13 +46,28 @@ void showErrorBox(QWidget *parent, const std::string &message)
     box.exec();
 }
 
+std::string errorMessage(const std::exception &error)
+{
+    // The game's own errors carry their message. The library's allocation failures carry only
+    // the name of their class ("std::bad_alloc"), which tells a player nothing; a string asked
+    // to outgrow its largest size is the same failure.
+    if (dynamic_cast<const platform::Error *>(&error))
+        return error.what();
+    if (dynamic_cast<const std::bad_alloc *>(&error)
+        || dynamic_cast<const std::length_error *>(&error))
+        return "Out of memory";
+    if (dynamic_cast<const std::runtime_error *>(&error))
+        return error.what(); // system errors and the like: a sentence, not a class name
+    return "Internal error";
+}
+
 bool dispatch(QWidget *parent, const std::function<void()> &handler)
 {
     try {
         handler();
         return true;
     } catch (const std::exception &error) {
-        showErrorBox(parent, error.what());
+        showErrorBox(parent, errorMessage(error));
     }
     return false;
 }

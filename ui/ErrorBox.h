@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,10 @@ QString applicationTitle();
 // An error's message as the box shows it: a full stop appended when the message is not empty
 // and its last byte lies above '.' in value.
 std::string boxMessage(std::string message);
+
+// What the box says for an error a handler raised: the game's own message, "Out of memory" for a
+// failed allocation, never the name of a library's exception class.
+std::string errorMessage(const std::exception &error);
 
 // The default error box: modal, the stop icon, a single OK button, the application's title as
 // its caption.

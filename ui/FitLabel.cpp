@@ -3,6 +3,9 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -18,8 +21,11 @@ FitLabel::FitLabel(QWidget *parent)
 
 void FitLabel::setText(const QString &text)
 {
-    QLabel::setText(text);
-    fit();
+    m_text = text;
+    if (testAttribute(Qt::WA_WState_Polished))
+        fit(); // hands the label what it draws
+    else
+        QLabel::setText(text);
 }
 
 void FitLabel::changeEvent(QEvent *event)
@@ -32,7 +38,7 @@ void FitLabel::changeEvent(QEvent *event)
 bool FitLabel::event(QEvent *event)
 {
     const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish || event->type() == QEvent::ScreenChangeInternal)
         fit();
     return handled;
 }
@@ -45,7 +51,20 @@ void FitLabel::fit()
     if (!testAttribute(Qt::WA_WState_Polished))
         return;
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(text()), metrics.height());
+    const QScreen *where = screen();
+    const int widest = where ? where->virtualGeometry().width() : QWIDGETSIZE_MAX;
+    // Add up the characters' advances only as far as the screens reach, plus one character
+    // (kerning aside); a text that ends before that is measured whole, as it is drawn.
+    const int reach = widest + metrics.maxWidth();
+    int sum = 0;
+    qsizetype shown = 0;
+    while (shown < m_text.size() && sum <= reach)
+        sum += metrics.horizontalAdvance(m_text.at(shown++));
+    m_cut = shown < m_text.size();
+    const QString drawn = m_cut ? m_text.left(shown) : m_text;
+    if (QLabel::text() != drawn)
+        QLabel::setText(drawn);
+    resize(std::min(metrics.horizontalAdvance(drawn), widest), metrics.height());
 }
 
 } // namespace ui

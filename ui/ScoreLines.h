@@ -2,8 +2,12 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFont>
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -16,7 +20,19 @@ class ScoreLines : public QAbstractListModel
     Q_OBJECT
 
 public:
+    // The most characters of a line that the view is handed. The list is 545 pixels wide and
+    // does not scroll sideways; the narrowest character its font draws (bold italic, 13 pixels
+    // high) advances 4 pixels, so at most about 140 characters of a line can ever show. 512
+    // leaves room for a narrower stand-in font and for characters that draw nothing (a soft
+    // hyphen) among them, and keeps the shaping of a row small whatever the file holds.
+    static constexpr std::size_t kShownChars = 512;
+
     explicit ScoreLines(QObject *parent = nullptr);
+
+    // What the view can show of a row: its width in pixels and the font it draws in. A row is
+    // handed on only as far as it reaches past that width (by more than any one character is
+    // wide), and never beyond kShownChars characters.
+    void setShownWidth(const QFont &font, int width);
 
     void setLines(std::vector<std::string> lines);
     void clear();
@@ -26,7 +42,13 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
+    std::string_view shownPart(const std::string &line) const;
+
     std::vector<std::string> m_lines;
+    std::array<float, 256> m_advance {}; // of each byte in the list's font
+    float m_shownWidth = 0; // 0: not known yet, cut at kShownChars only
+    QFont m_font; // and the width, that m_advance and m_shownWidth were taken for
+    int m_width = 0;
 };
 
 } // namespace ui

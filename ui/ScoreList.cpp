@@ -3,7 +3,12 @@
 
 #include "ScoreLines.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -20,9 +25,40 @@ public:
         , m_list(list)
     { }
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    // Rows as wide as the list, like a list box's, so that laying out the rows shapes no text.
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return { QStyledItemDelegate::sizeHint(option, index).width(), m_list->itemHeight() };
+        return { m_list->viewport()->width(), m_list->itemHeight() };
+    }
+
+    // The style draws the row's panel, selection and focus; the text is drawn here, once and
+    // cut at the row's right end (the style would lay it out twice, to measure and to draw).
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QString text = std::exchange(row.text, QString());
+        const QWidget *widget = row.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (row.state & QStyle::State_Active)                                ? QPalette::Normal
+                                                 : QPalette::Inactive;
+        painter->save();
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(group,
+            row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        // At a point on the baseline, clipped to the row: drawing into a rectangle would first
+        // lay the text out as a paragraph, looking for line breaks in a text of one line.
+        const QRect box = row.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics metrics(row.font);
+        painter->setClipRect(box, Qt::IntersectClip);
+        painter->drawText(QPoint(box.left(),
+                              box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent()),
+            text);
+        painter->restore();
     }
 
 private:
@@ -39,6 +75,10 @@ ScoreList::ScoreList(QWidget *parent)
     setItemDelegate(new FixedHeightDelegate(this));
     // Every row the same height: the view then lays out a million rows without asking each.
     setUniformItemSizes(true);
+    // Like the list box it stands for: a line longer than the list is cut at its right edge,
+    // never scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -70,6 +110,33 @@ void ScoreList::setVisible(bool visible)
     if (!visible && window()->focusWidget() == this)
         clearFocus();
     QListView::setVisible(visible);
+}
+
+void ScoreList::updateShownWidth()
+{
+    // Only for a list that shows: measuring its font at start-up, while it is hidden, would load
+    // a font that may never be drawn.
+    if (isVisible())
+        m_lines->setShownWidth(font(), viewport()->width());
+}
+
+void ScoreList::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    updateShownWidth();
+}
+
+void ScoreList::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    updateShownWidth();
+}
+
+void ScoreList::changeEvent(QEvent *event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateShownWidth();
 }
 
 void ScoreList::mouseDoubleClickEvent(QMouseEvent *event)

@@ -35,8 +35,13 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void updateShownWidth();
+
     ScoreLines *m_lines;
     int m_itemHeight = 16;
 };

@@ -9,12 +9,14 @@
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "MenuAccelerators.h"
+#include "ScoreLines.h"
 #include "WindowTitle.h"
 
 #include "scores/Scores.h"
 
 #include "ui_Unit1.h"
 
+#include <algorithm>
 #include <utility>
 
 TForm1 *Form1 = nullptr;
@@ -23,6 +25,9 @@ game::GameState GameState;
 namespace {
 // Where the window stands on the screen: its outer top-left corner.
 constexpr QPoint kPosition(206, 87);
+// The first piece of a pattern handed to the label: thousands of pixels in its font (a star
+// alone is several wide), past the width of the screens of almost any desk.
+constexpr std::size_t kLabelPiece = 4096;
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -231,13 +236,13 @@ void TForm1::N110Click(QObject *)
 
 void TForm1::N25Click(QObject *)
 {
-    LB->setLines(scores::loadScoreLines(scores::kSingleGameFile));
+    LB->setLines(scores::loadScoreLines(scores::kSingleGameFile, ui::ScoreLines::kShownChars));
     LB->show();
 }
 
 void TForm1::N26Click(QObject *)
 {
-    LB->setLines(scores::loadScoreLines(scores::kUntilLossFile));
+    LB->setLines(scores::loadScoreLines(scores::kUntilLossFile, ui::ScoreLines::kShownChars));
     LB->show();
 }
 
@@ -250,7 +255,18 @@ void TForm1::N2Click(QObject *)
 
 void TForm1::setLabel(std::string_view text)
 {
-    L->setText(ui::toUnicode(text));
+    // The label shows no more than reaches across the screens, so a long pattern is converted
+    // only that far (the game keeps all of it): a first piece, and more only while what was
+    // handed over still ends short of the screens' edge (narrow screens of many, or characters
+    // that advance by nothing). A pattern of a MiB then costs a few thousand characters, not a
+    // MiB of conversion and copying at every key.
+    std::size_t take = std::min(text.size(), kLabelPiece);
+    for (;;) {
+        L->setText(ui::toUnicode(text.substr(0, take)));
+        if (take == text.size() || L->reachesPastScreens())
+            return;
+        take = std::min(text.size(), take * 8);
+    }
 }
 
 void TForm1::addMemoLine(std::string_view line)

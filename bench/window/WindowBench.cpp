@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real window, offscreen: a typed letter from the key event to the label's new text, and
-// the score list of a million lines from the menu item to the list shown, with its memory.
+// The real window, offscreen: a typed letter from the key event to the label's new text; the
+// score list of a million lines from the menu item to the list shown, with its memory; the
+// score list and New game on files no player should have (very long lines, huge sparse files),
+// against the same on ordinary files.
 #include "Fixtures.h"
 #include "Report.h"
 
@@ -12,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <malloc.h>
 
 namespace {
@@ -128,6 +132,154 @@ void BM_GetlineSplit(benchmark::State &state)
 }
 BENCHMARK(BM_GetlineSplit)->Unit(benchmark::kMillisecond);
 
+// Score files of the odd shapes a list must still show quickly, each "1.resurs" in a folder of
+// its own, against an ordinary 1,000-line file.
+enum class Odd { Normal, LongNames, TenMegabyteLine, Sparse2GB, Sparse64GB };
+
+const std::filesystem::path &oddScoreFolder(Odd odd)
+{
+    static const auto folders = [] {
+        const char *names[] = { "normal", "long-names", "10mb-line", "sparse-2gb", "sparse-64gb" };
+        std::array<std::filesystem::path, 5> made;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i] = bench::scratch() / names[i];
+            std::filesystem::create_directory(made[i]);
+        }
+        bench::writeFile(made[0] / "1.resurs", bench::scoreLines(1000));
+        // 32,767 characters: all that the name box takes.
+        bench::writeFile(made[1] / "1.resurs", bench::mixedScoreLines(200, 32767));
+        bench::writeFile(made[2] / "1.resurs", bench::mixedScoreLines(1, 10 * 1024 * 1024));
+        bench::writeSparse(made[3] / "1.resurs", "Velmorin 40\r\n", 2LL << 30);
+        bench::writeSparse(made[4] / "1.resurs", "Velmorin 40\r\n", 64LL << 30);
+        return made;
+    }();
+    return folders[static_cast<std::size_t>(odd)];
+}
+
+const int kOddLines[] = { 1000, 200, 1, 1, 1 };
+
+// From the menu item to the list shown and painted; the memory counter is the peak above the
+// resident set before (heap trimmed), read while the list shows.
+void BM_OddScoreList(benchmark::State &state, Odd odd)
+{
+    bench::InFolder in(oddScoreFolder(odd));
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double idle = trimmedResident();
+        bench::resetPeakResident();
+        state.ResumeTiming();
+        Form1->N25->trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        peak = std::max(peak, bench::peakResidentBytes() - idle);
+        if (!Form1->LB->isVisible()
+            || Form1->LB->model()->rowCount() != kOddLines[static_cast<int>(odd)])
+            state.SkipWithError("the list does not show the file");
+        Form1->LBClick(nullptr);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["peak_above_idle"] = peak;
+}
+BENCHMARK_CAPTURE(BM_OddScoreList, normal, Odd::Normal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OddScoreList, long_names, Odd::LongNames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OddScoreList, line_10mb, Odd::TenMegabyteLine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OddScoreList, sparse_2gb, Odd::Sparse2GB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OddScoreList, sparse_64gb, Odd::Sparse64GB)->Unit(benchmark::kMillisecond);
+
+// The list already showing the file: one repaint of its rows.
+void BM_OddScoreListRepaint(benchmark::State &state, Odd odd)
+{
+    bench::InFolder in(oddScoreFolder(odd));
+    Form1->N25->trigger();
+    QCoreApplication::processEvents();
+    if (!Form1->LB->isVisible())
+        state.SkipWithError("the list does not show");
+    for (auto _ : state)
+        Form1->LB->viewport()->repaint();
+    Form1->LBClick(nullptr);
+    QCoreApplication::processEvents();
+}
+BENCHMARK_CAPTURE(BM_OddScoreListRepaint, normal, Odd::Normal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OddScoreListRepaint, long_names, Odd::LongNames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OddScoreListRepaint, line_10mb, Odd::TenMegabyteLine)
+    ->Unit(benchmark::kMillisecond);
+
+// Six word files: ordinary 254-line lists, one word of 100,000 letters each (the longest
+// words known to work), or 64 GB sparse files with no line end at all.
+enum class Words { Normal, Long, Huge };
+
+const std::filesystem::path &newGameFolder(Words words)
+{
+    static const auto folders = [] {
+        std::array<std::filesystem::path, 3> made { bench::scratch() / "words-normal",
+            bench::scratch() / "words-100k", bench::scratch() / "words-64gb" };
+        for (const auto &folder : made)
+            std::filesystem::create_directory(folder);
+        for (char c = '1'; c <= '6'; ++c) {
+            const std::string name = "word" + std::string(1, c) + ".resurs";
+            bench::writeFile(made[0] / name, bench::wordLines(254));
+            bench::writeFile(made[1] / name, std::string(100'000, '\xC0') + "\r\n");
+            bench::writeSparse(made[2] / name, "", 64LL << 30);
+        }
+        return made;
+    }();
+    return folders[static_cast<std::size_t>(words)];
+}
+
+// "Новая" through the dispatch point, to the new pattern shown and painted. The label is emptied
+// before each round, so that every round grows the window from its usual width again; `again`
+// keeps it instead, as a second game on the same files does (the window already as wide).
+void BM_NewGame(benchmark::State &state, Words words, bool again = false)
+{
+    {
+        // A game on the ordinary files first: a pattern of a MiB leaves the window that wide,
+        // and narrowing it again must not be timed as the next pick. For a second game, the
+        // first is on the same files.
+        bench::InFolder normal(newGameFolder(again ? words : Words::Normal));
+        Form1->N2->trigger();
+        QCoreApplication::processEvents();
+    }
+    bench::InFolder in(newGameFolder(words));
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double idle = trimmedResident();
+        bench::resetPeakResident();
+        if (!again)
+            Form1->L->setText({});
+        state.ResumeTiming();
+        Form1->N2->trigger();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        peak = std::max(peak, bench::peakResidentBytes() - idle);
+        if (Form1->L->text().isEmpty() || !GameState.InGame || GameState.Pattern.empty())
+            state.SkipWithError("no word was picked");
+        state.ResumeTiming();
+    }
+    state.counters["peak_above_idle"] = peak;
+}
+// A pick from the 64 GB files takes seconds while the label shows a pattern of 1 MiB, so that
+// pair runs a few single iterations only.
+BENCHMARK_CAPTURE(BM_NewGame, normal, Words::Normal)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_NewGame, letters_100k, Words::Long)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_NewGame, sparse_64gb, Words::Huge)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_NewGame, sparse_64gb_again, Words::Huge, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Iterations(1);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -158,6 +310,45 @@ int main(int argc, char **argv)
                 "left_after_hiding", "MB" },
             { "Score list, memory left after hiding it and malloc_trim", "BM_ScoreListShow", "", 0,
                 "left_after_trim", "MB" },
+            { "Score list, 1,000 lines: menu item to list shown", "BM_OddScoreList/normal" },
+            { "Score list, 200 names of 32,767 characters, vs 1,000 lines",
+                "BM_OddScoreList/long_names", "BM_OddScoreList/normal", 2.0 },
+            { "Score list, one 10 MB line, vs 1,000 lines", "BM_OddScoreList/line_10mb",
+                "BM_OddScoreList/normal", 2.0 },
+            { "Score list, 2 GB sparse file, vs 1,000 lines", "BM_OddScoreList/sparse_2gb",
+                "BM_OddScoreList/normal", 2.0 },
+            { "Score list, 64 GB sparse file, vs 1,000 lines", "BM_OddScoreList/sparse_64gb",
+                "BM_OddScoreList/normal", 2.0 },
+            { "Score list, 1,000 lines: peak memory above idle", "BM_OddScoreList/normal", "", 50e6,
+                "peak_above_idle", "MB" },
+            { "Score list, 200 names of 32,767 characters: peak memory above idle",
+                "BM_OddScoreList/long_names", "", 50e6, "peak_above_idle", "MB" },
+            { "Score list, one 10 MB line: peak memory above idle", "BM_OddScoreList/line_10mb", "",
+                50e6, "peak_above_idle", "MB" },
+            { "Score list, 2 GB sparse file: peak memory above idle", "BM_OddScoreList/sparse_2gb",
+                "", 50e6, "peak_above_idle", "MB" },
+            { "Score list, 64 GB sparse file: peak memory above idle",
+                "BM_OddScoreList/sparse_64gb", "", 50e6, "peak_above_idle", "MB" },
+            { "Score list repaint, 1,000 lines", "BM_OddScoreListRepaint/normal" },
+            { "Score list repaint, 200 names of 32,767 characters, vs 1,000 lines",
+                "BM_OddScoreListRepaint/long_names", "BM_OddScoreListRepaint/normal", 2.0 },
+            { "Score list repaint, one 10 MB line, vs 1,000 lines",
+                "BM_OddScoreListRepaint/line_10mb", "BM_OddScoreListRepaint/normal", 2.0 },
+            { "New game (window), six 254-line word files",
+                "BM_NewGame/normal/iterations:1/repeats:5" },
+            { "New game (window), words of 100,000 letters, vs 254-line files",
+                "BM_NewGame/letters_100k/iterations:1/repeats:5",
+                "BM_NewGame/normal/iterations:1/repeats:5" },
+            { "New game (window), six 64 GB sparse word files, vs 254-line files",
+                "BM_NewGame/sparse_64gb/iterations:1/repeats:5",
+                "BM_NewGame/normal/iterations:1/repeats:5", 2.0 },
+            { "New game (window), six 64 GB sparse word files, a second game on them (the window "
+              "already as wide), vs 254-line files",
+                "BM_NewGame/sparse_64gb_again/iterations:1/repeats:5",
+                "BM_NewGame/normal/iterations:1/repeats:5" },
+            { "New game (window), six 64 GB sparse word files: peak memory above idle",
+                "BM_NewGame/sparse_64gb/iterations:1/repeats:5", "", 20e6, "peak_above_idle",
+                "MB" },
         });
     delete Form1;
     Form1 = nullptr;

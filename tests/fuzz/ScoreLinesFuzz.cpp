@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The score-list splitter on any bytes: the items, put back together with the line ends they
-// were cut at, are the content up to its first NUL; no item holds CR, LF or NUL. And a result
-// line built from any name is one whole item of the list.
+// were cut at, are the content up to its first NUL; no item holds CR, LF or NUL. Fed in pieces
+// (as the file is read in chunks) and with items cut short, it gives the same items, cut. And a
+// result line built from any name is one whole item of the list.
 #include "FuzzCheck.h"
 
 #include "scores/Scores.h"
@@ -34,6 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ++pos;
     }
     FUZZ_CHECK(pos == shown.size(), "text left over after the last item");
+
+    if (size > 0) {
+        // Pieces of 1 to 16 bytes and a limit of 0 to 15 bytes, both from the first byte.
+        const std::size_t piece = data[0] % 16 + 1;
+        const std::size_t limit = data[0] / 16;
+        scores::ScoreLineSplitter splitter(limit);
+        for (std::size_t at = 0; at < size && splitter.feed(content.substr(at, piece));
+             at += piece) { }
+        const std::vector<std::string> cut = splitter.finish();
+        FUZZ_CHECK(cut.size() == items.size(), "pieces give another number of items");
+        for (std::size_t i = 0; i < cut.size() && i < items.size(); ++i)
+            FUZZ_CHECK(cut[i] == items[i].substr(0, limit), "a cut item is not the item's start");
+    }
 
     if (size > 0) {
         const std::string line = scores::resultLine(content.substr(1), data[0]);

@@ -2,11 +2,15 @@
 // Checked text files: the line rules of word files, and writes that fail loudly.
 #include "platform/TextFile.h"
 #include "platform/Error.h"
+#include "platform/Scan.h"
 
 #include "TempDir.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -173,3 +177,70 @@ TEST(TextFileTest, OperationsOnAClosedFileFail)
 }
 
 } // namespace
+
+// The block search must find the first stop wherever it lies in or after a block of sixteen,
+// and take no other byte for one: not the high bytes of Cyrillic letters, not NUL.
+constexpr char kLf = '\n', kCr = '\r', kCtrlZ = '\x1A';
+const char *findStop(const char *begin, const char *end)
+{
+    return platform::findFirstOf<kLf, kCr, kCtrlZ>(begin, end);
+}
+
+TEST(TextFileTest, TheLineEndSearchFindsTheFirstStopAtAnyPlace)
+{
+    using namespace std::string_literals;
+    const std::string filler = "\xC0\xFF\x00 \x09\x0B\x0C\x1B\x8A\x8D\x9A"s;
+    for (char stop : { '\n', '\r', '\x1A' }) {
+        for (std::size_t at = 0; at <= 40; ++at) {
+            std::string bytes;
+            for (std::size_t i = 0; i < at; ++i)
+                bytes += filler[i % filler.size()];
+            bytes += stop;
+            bytes += "\n\r\x1A tail";
+            const char *begin = bytes.data();
+            const char *found = findStop(begin, begin + bytes.size());
+            EXPECT_EQ(found - begin, std::ptrdiff_t(at)) << "stop " << int(stop);
+            // Without any stop, the search runs to the end.
+            const char *end = begin + at;
+            EXPECT_EQ(findStop(begin, end), end);
+        }
+    }
+}
+
+// A long line that runs into a hole of a sparse file: the hole's NUL bytes are its text, taken
+// without being read, up to the bound; the text after the hole and the next line still follow.
+TEST(TextFileTest, ALongLineTakesTheHoleItRunsIntoAsNulBytes)
+{
+    struct HoleCase
+    {
+        const char *what;
+        std::size_t before, hole; // bytes of text, then of hole
+        std::string after;
+    };
+    const HoleCase cases[] = {
+        { "a hole inside the bound", 100'000, 300'000, "BB\r\nКОТ" },
+        { "a hole past the bound", 100'000, 8u << 20, "BB\r\nКОТ" },
+        { "a hole to the end", 100'000, 8u << 20, "" },
+        { "a short line, then a hole", 10, 300'000, "BB\nКОТ" },
+    };
+    for (const auto &c : cases) {
+        testing_support::TempDir dir;
+        dir.write("w", std::string(c.before, '\xC0'));
+        const std::string name = (dir.path() / "w").string();
+        ASSERT_EQ(::truncate(name.c_str(), off_t(c.before + c.hole)), 0);
+        if (!c.after.empty()) {
+            std::FILE *f = std::fopen(name.c_str(), "ab");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.after.data(), 1, c.after.size(), f);
+            std::fclose(f);
+        }
+        std::string whole = std::string(c.before, '\xC0') + std::string(c.hole, '\0');
+        const std::size_t lineEnd = c.after.find_first_of("\r\n");
+        whole += c.after.substr(0, lineEnd);
+        whole.resize(std::min(whole.size(), platform::kMaxLineBytes));
+        std::vector<std::string> expected { whole };
+        if (lineEnd != std::string::npos)
+            expected.push_back("КОТ");
+        EXPECT_EQ(readAll(name), expected) << c.what;
+    }
+}

@@ -23,6 +23,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -342,6 +345,85 @@ TEST_F(BadScoreFileTest, AScoreFileLockedForGoodIsReportedAfterAWhile)
         waited.count());
 }
 
+// The list reads under a shared lock: a line that another process is still writing, under the
+// writers' exclusive lock, is shown whole once it is done, never its first half; a process that
+// keeps the lock for good has the list report the file after a while rather than freeze.
+TEST_F(BadScoreFileTest, TheListWaitsForALineBeingWrittenAndNeverShowsHalfOfIt)
+{
+    dir.write(kSingle, "A 1\r\n");
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        // The writer: half a line, the parent told, a pause, the rest; then, told to, it keeps
+        // the lock until it is killed.
+        const int fd = ::open(kSingle, O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(fd, "Velmo", 5) != 5
+            || ::write(ready[1], "h", 1) != 1)
+            ::_exit(2);
+        ::usleep(300 * 1000);
+        if (::write(fd, "rin 40\r\n", 8) != 8 || ::flock(fd, LOCK_UN) != 0)
+            ::_exit(2);
+        char c;
+        if (::read(go[0], &c, 1) != 1 || ::flock(fd, LOCK_EX) != 0
+            || ::write(ready[1], "l", 1) != 1)
+            ::_exit(2);
+        for (;;)
+            ::pause();
+    }
+    // Killed and waited for however the test ends, so that no writer outlives it.
+    struct Reaper
+    {
+        pid_t pid;
+        int status = 0;
+        void reap()
+        {
+            const pid_t child = std::exchange(pid, -1);
+            if (child > 0) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+            }
+        }
+        ~Reaper() { reap(); }
+    } reaper { writer };
+    ::close(ready[1]);
+    ::close(go[0]);
+    char seen = 0;
+    ASSERT_EQ(::read(ready[0], &seen, 1), 1);
+    ASSERT_EQ(seen, 'h');
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<std::string> shown = scores::loadScoreLines(kSingle);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(shown, (std::vector<std::string> { "A 1", "Velmorin 40" }));
+    EXPECT_GE(waited.count(), 0.1) << "the list did not wait for the writer";
+
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    ASSERT_EQ(::read(ready[0], &seen, 1), 1);
+    ASSERT_EQ(seen, 'l');
+    std::string error;
+    const auto held = std::chrono::steady_clock::now();
+    try {
+        scores::loadScoreLines(kSingle);
+    } catch (const platform::FileOpenError &e) {
+        error = e.what();
+    }
+    const std::chrono::duration<double> gaveUp = std::chrono::steady_clock::now() - held;
+    const pid_t pid = reaper.pid;
+    reaper.reap();
+    ::close(ready[0]);
+    ::close(go[1]);
+    EXPECT_TRUE(WIFSIGNALED(reaper.status) && WTERMSIG(reaper.status) == SIGKILL)
+        << "the writer " << pid << " failed";
+    EXPECT_NE(error.find("Resource temporarily unavailable"), std::string::npos) << error;
+    EXPECT_NE(error.find(kSingle), std::string::npos) << error;
+    EXPECT_EQ(scores::loadScoreLines(kSingle), (std::vector<std::string> { "A 1", "Velmorin 40" }));
+    std::printf("[ figures  ] the list waited %.2f s for a line being written; a lock held for "
+                "good was reported after %.2f s\n",
+        waited.count(), gaveUp.count());
+}
+
 // Lines go into the score file itself, not into a new file put in its place: a symlink stays a
 // symlink, the file keeps its permissions, and a copy that has it open sees the lines.
 TEST_F(BadScoreFileTest, AppendsAndResetsKeepTheFileItself)
@@ -379,6 +461,47 @@ TEST_F(BadScoreFileTest, AMillionLinesAreAllShown)
     for (int i = 0; i < kLines; i += 9973)
         EXPECT_EQ(items[i], scores::resultLine(cp("Игрок") + std::to_string(i), std::uint8_t(i)));
     EXPECT_EQ(items.back(), cp("Игрок999999 63"));
+}
+
+// Lines of any length, and files that are a huge hole after a few bytes: the list gets every
+// line, each cut to what a row can show, and reads no further than the first NUL.
+TEST_F(BadScoreFileTest, HugeLinesAndHolesAreReadOnlyAsFarAsShown)
+{
+    constexpr std::size_t kShown = 512;
+    const std::string tenMB(10 * 1024 * 1024, '\xC0');
+    struct Case
+    {
+        const char *what;
+        std::string head; // the file's bytes
+        long long size; // made this long with a hole, or 0
+        std::vector<std::string> items;
+        std::int64_t reads; // the most bytes the load may read
+    };
+    const Case cases[] = {
+        { "a 10 MB line, then a short one", tenMB + "\r\nA 1\r\n", 0,
+            { tenMB.substr(0, kShown), "A 1" }, std::int64_t(tenMB.size()) + (1 << 20) },
+        { "a 10 MB line ended by a lone CR", "B 2\n" + tenMB + "\rC 3", 0,
+            { "B 2", tenMB.substr(0, kShown), "C 3" }, std::int64_t(tenMB.size()) + (1 << 20) },
+        { "a line of exactly the bound", std::string(kShown, 'x') + "\r\n", 0,
+            { std::string(kShown, 'x') }, 1 << 20 },
+        { "2 GB: 13 bytes, then a hole", "Velmorin 40\r\n", 2LL << 30, { "Velmorin 40" }, 1 << 20 },
+        { "64 GB: 13 bytes, then a hole", "Velmorin 40\r\n", 64LL << 30, { "Velmorin 40" },
+            1 << 20 },
+        { "64 GB, all hole", "", 64LL << 30, {}, 1 << 20 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.write(kSingle, c.head);
+        if (c.size > 0) {
+            ASSERT_EQ(::truncate(kSingle, off_t(c.size)), 0);
+        }
+        const int descriptors = reliability::openDescriptors();
+        const std::int64_t readBefore = reliability::bytesRead();
+        EXPECT_EQ(scores::loadScoreLines(kSingle, kShown), c.items);
+        EXPECT_LT(reliability::bytesRead() - readBefore, c.reads) << "read past what is shown";
+        EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
+        fs::remove(dir.path() / kSingle);
+    }
 }
 
 // A line break or NUL in the player's name would split the result into lines of its own.

@@ -6,6 +6,7 @@
 #include "ProcessProbe.h"
 
 #include "platform/Error.h"
+#include "platform/TextFile.h"
 #include "scores/Scores.h"
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +41,7 @@ struct WordFileCase
     unsigned line; // the line draw n, 1 to 254
     std::optional<std::string> word; // the word picked, or none when the pick fails
     std::string message; // the error's message when it fails
+    std::int64_t reads = 0; // bytes the pick may read beyond the word, besides a MiB of slack
 };
 
 void file(const TempDir &dir, const std::string &content)
@@ -59,9 +62,31 @@ void linesWithSparseTail(const TempDir &dir)
     fs::resize_file(dir.path() / kWordFile, text.size() + (std::uintmax_t(1) << 30));
 }
 
+constexpr std::int64_t kTenMB = 10 * 1024 * 1024;
+
 std::string longLine()
 {
-    return std::string(10 * 1024 * 1024, '\xC0') + cp("БВ");
+    return std::string(kTenMB, '\xC0') + cp("БВ");
+}
+
+// A line keeps its first kMaxLineBytes bytes.
+std::string boundedLine(char c)
+{
+    return std::string(platform::kMaxLineBytes, c);
+}
+
+// A sparse file of 64 GB with no line end: one line of NUL bytes. The hole is passed over, not
+// read. It takes no disk.
+void hugeHole(const TempDir &dir)
+{
+    file(dir, "");
+    ASSERT_EQ(::truncate((dir.path() / kWordFile).c_str(), off_t(64) << 30), 0);
+}
+
+// Words of 100,000 letters still come whole, ahead of a 10 MB line that is cut.
+std::string longWords()
+{
+    return std::string(100'000, '\xC0') + "\r\n" + std::string(kTenMB, '\xC1') + "\n" + cp("КОТ");
 }
 
 class BadWordFileTest : public gametest::GameTest
@@ -114,7 +139,16 @@ TEST_F(BadWordFileTest, EveryFileKindGivesAWordOrTheRightError)
         { "a line of one NUL", [](auto &d) { file(d, "\xCA\n\0\n"s); }, 2, "\0"s, "" },
         { "high and invalid bytes", [](auto &d) { file(d, "\x80\x98\xFF \xA8\xB8\x7F\r\n"); }, 1,
             "\x80\x98\xFF \xA8\xB8\x7F", "" },
-        { "a 10 MB line read whole", [](auto &d) { file(d, longLine()); }, 1, longLine(), "" },
+        { "a 10 MB line keeps its first MiB", [](auto &d) { file(d, longLine()); }, 1,
+            boundedLine('\xC0'), "", kTenMB },
+        { "a 10 MB line, reading starts over", [](auto &d) { file(d, longLine()); }, 254,
+            boundedLine('\xC0'), "", kTenMB },
+        { "a word of 100,000 letters is whole", [](auto &d) { file(d, longWords()); }, 1,
+            std::string(100'000, '\xC0'), "", 0 },
+        { "the line after a 10 MB line is found", [](auto &d) { file(d, longWords()); }, 3,
+            cp("КОТ"), "", kTenMB },
+        { "a 64 GB hole without a line end", hugeHole, 1, boundedLine('\0'), "" },
+        { "a 64 GB hole, reading starts over", hugeHole, 254, boundedLine('\0'), "" },
         { "300 lines and a sparse 1 GB tail", linesWithSparseTail, 254, "L254", "" },
         { "a folder of that name", [](auto &d) { fs::create_directory(d.path() / kWordFile); }, 1,
             std::nullopt, "I/O error 21" },
@@ -161,7 +195,7 @@ TEST_F(BadWordFileTest, EveryFileKindGivesAWordOrTheRightError)
         EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
         // Proven only where the kernel counts reads, which BadWordFileProbeTest checks.
         EXPECT_LT(reliability::bytesRead() - readBefore,
-            c.word ? std::int64_t(c.word->size()) + (1 << 20) : (1 << 20))
+            (c.word ? std::int64_t(c.word->size()) : 0) + c.reads + (1 << 20))
             << "the pick read more than its lines";
 
         if (c.word) {

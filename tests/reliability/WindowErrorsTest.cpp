@@ -6,16 +6,25 @@
 
 #include "TempDir.h"
 #include "platform/Error.h"
+#include "platform/TextFile.h"
+#include "ui/Cp1251.h"
+#include "ui/ErrorBox.h"
+#include "ui/ScoreLines.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
+#include <typeinfo>
+#include <unistd.h>
 
 using testing_support::TempDir;
 namespace fs = std::filesystem;
@@ -57,6 +66,11 @@ private slots:
     void aDeletedGameFolderIsNamedByItsFullPath();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks();
+    void longAndHugeScoreFilesShowWhatFits_data();
+    void longAndHugeScoreFilesShowWhatFits();
+    void noRowIsCutBeforeTheListsEdge();
+    void aFailedAllocationSaysOutOfMemory();
+    void hugeWordFilesGiveAWordTheWindowCanHold();
 
 private:
     // Runs one event and returns the texts of the boxes it showed.
@@ -193,6 +207,162 @@ void WindowErrorsTest::nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks
     ui_test::typeText(m_form->E, "кот");
     QCOMPARE(m_boxes->texts, QStringList());
     QCOMPARE(QByteArray::fromStdString(m_dir->read("1.resurs")), written + " 198\r\n");
+}
+
+namespace {
+
+// `length` characters of Cyrillic and Latin letters and spaces in random order, as Windows-1251.
+std::string mixedName(std::size_t length, unsigned seed)
+{
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const unsigned r = (seed >> 16) & 0x7fff;
+        name += r % 9 == 0 ? ' '
+            : r % 9 <= 4   ? static_cast<char>(0xC0 + r / 9 % 64)
+                           : static_cast<char>((r % 2 ? 'a' : 'A') + r / 9 % 26);
+    }
+    return name;
+}
+
+} // namespace
+
+void WindowErrorsTest::longAndHugeScoreFilesShowWhatFits_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size"); // made this long with a hole, or 0
+    QTest::addColumn<int>("rows");
+    std::string names;
+    for (unsigned i = 0; i < 199; ++i)
+        names += mixedName(32767, i) + " 7\r\n";
+    QTest::newRow("200 names of 32,767 characters, the last typed into the name box")
+        << QByteArray::fromStdString(names) << qint64(0) << 200;
+    QTest::newRow("one 10 MB line")
+        << QByteArray::fromStdString(mixedName(10 * 1024 * 1024, 1)) << qint64(0) << 1;
+    QTest::newRow("2 GB: 13 bytes, then a hole")
+        << QByteArray("Velmorin 40\r\n") << qint64(2LL << 30) << 1;
+    QTest::newRow("64 GB: 13 bytes, then a hole")
+        << QByteArray("Velmorin 40\r\n") << qint64(64LL << 30) << 1;
+}
+
+// Every line is an item; what a row is handed is the start of its line, and reaches past the
+// list's right edge whenever the line does; the list repaints; no box.
+void WindowErrorsTest::longAndHugeScoreFilesShowWhatFits()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(int, rows);
+    m_dir->write("1.resurs", head.toStdString());
+    if (size > 0)
+        QCOMPARE(::truncate("1.resurs", off_t(size)), 0);
+    if (rows == 200) {
+        // The name box takes 32,767 characters, and a game's end writes them all.
+        writeWords("КОТ");
+        m_form->LE->setText(ui::toUnicode(mixedName(32767, 199)));
+        m_form->N2->trigger();
+        ui_test::typeText(m_form->E, "кот");
+    }
+    QCOMPARE(boxesOf([&] {
+        m_form->N25->trigger();
+        m_form->LB->viewport()->repaint();
+    }),
+        QStringList());
+    QVERIFY(m_form->LB->isVisible());
+    QAbstractItemModel *model = m_form->LB->model();
+    QCOMPARE(model->rowCount(), rows);
+    const QFontMetrics metrics(m_form->LB->font());
+    const int width = m_form->LB->viewport()->width();
+    QVERIFY(width >= 500);
+    // A sparse file is its head up to the hole (never read whole here).
+    const std::string file = size > 0 ? head.toStdString() : m_dir->read("1.resurs");
+    std::size_t at = 0;
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t end = std::min(file.find("\r\n", at), file.size());
+        const QString line = ui::toUnicode(std::string_view(file).substr(at, end - at));
+        at = end + 2;
+        const QString shown = model->data(model->index(row, 0)).toString();
+        QVERIFY2(line.startsWith(shown), qPrintable(QString::number(row)));
+        QVERIFY(std::size_t(shown.size()) <= ui::ScoreLines::kShownChars);
+        if (shown.size() < line.size())
+            QVERIFY2(metrics.horizontalAdvance(shown) > width, qPrintable(QString::number(row)));
+    }
+    QVERIFY(m_form->LB->lines().size() == std::size_t(rows));
+    m_form->LBClick(nullptr);
+    QVERIFY(!m_form->LB->isVisible());
+}
+
+// The hard bound on a row: that many of the narrowest character the list's font draws are
+// still wider than the list, so it never cuts what could show.
+void WindowErrorsTest::noRowIsCutBeforeTheListsEdge()
+{
+    m_dir->write("1.resurs", "");
+    m_form->N25->trigger();
+    const QFontMetrics metrics(m_form->LB->font());
+    const int width = m_form->LB->viewport()->width();
+    QVERIFY(width >= 500);
+    for (int byte = 1; byte < 256; ++byte) {
+        const QString one = ui::toUnicode(std::string(1, static_cast<char>(byte)));
+        if (metrics.horizontalAdvance(one) == 0)
+            continue; // draws nothing, like a soft hyphen
+        const QString row = one.repeated(qsizetype(ui::ScoreLines::kShownChars));
+        QVERIFY2(metrics.horizontalAdvance(row) > width, qPrintable(QString::number(byte, 16)));
+    }
+}
+
+// The box names the failure, never the library's class of it.
+void WindowErrorsTest::aFailedAllocationSaysOutOfMemory()
+{
+    const auto boxOf = [&](auto raise) { return boxesOf([&] { ui::dispatch(m_form, raise); }); };
+    QCOMPARE(boxOf([] { throw std::bad_alloc(); }), QStringList { "Out of memory." });
+    QCOMPARE(boxOf([] { std::string().reserve(std::string().max_size() + 1); }),
+        QStringList { "Out of memory." });
+    QCOMPARE(boxOf([] { throw std::bad_cast(); }), QStringList { "Internal error." });
+    QCOMPARE(
+        boxOf([] { throw platform::IoError(101, "Disk full"); }), QStringList { "Disk full." });
+    // And the window goes on: a new game with a word file that is back.
+    writeWords("КОТ");
+    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList());
+    QCOMPARE(m_form->L->text(), QString("***"));
+}
+
+// Six 64 GB sparse word files without a line end: the word is the line's first MiB of NUL
+// bytes, the pattern as many asterisks; the label and the window grow no wider than the
+// screens, and the game goes on to its end.
+void WindowErrorsTest::hugeWordFilesGiveAWordTheWindowCanHold()
+{
+    m_dir->write("1.resurs", "");
+    for (int k = 1; k <= 6; ++k) {
+        const std::string name = "word" + std::to_string(k) + ".resurs";
+        m_dir->write(name, "");
+        QCOMPARE(::truncate(name.c_str(), off_t(64) << 30), 0);
+    }
+    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList());
+    QCOMPARE(GameState.HiddenWord, std::string(platform::kMaxLineBytes, '\0'));
+    // The game keeps the whole pattern; the label is handed only a start of it that reaches
+    // past the screens' edge, where the rest could never show.
+    QCOMPARE(GameState.Pattern, std::string(platform::kMaxLineBytes, '*'));
+    const QString handed = m_form->L->text();
+    QCOMPARE(handed, QString(handed.size(), '*'));
+    QVERIFY2(handed.size() < 64 * 1024, qPrintable(QString::number(handed.size())));
+    QVERIFY(m_form->L->reachesPastScreens());
+    const int screens = m_form->L->screen()->virtualGeometry().width();
+    QVERIFY(m_form->L->width() <= screens);
+    QVERIFY(m_form->L->width() > 257 - 56);
+    QCOMPARE(m_form->centralWidget()->width(), 56 + m_form->L->width());
+    // Six misses: a loss, its line written.
+    QCOMPARE(boxesOf([&] { ui_test::typeText(m_form->E, "абвгде"); }), QStringList());
+    QVERIFY(!GameState.InGame);
+    QCOMPARE(m_dir->read("1.resurs"), "Noname 0\r\n");
+    // The word shown after the loss: its NUL bytes may advance by nothing, so the label may be
+    // handed more of it, but only ever a start of the word.
+    const QString word = m_form->L->text();
+    QVERIFY(!word.isEmpty() && word.size() <= qsizetype(platform::kMaxLineBytes));
+    QCOMPARE(word, ui::toUnicode(std::string_view(GameState.HiddenWord).substr(0, word.size())));
+    // A short word afterwards narrows the window again.
+    writeWords("КОТ");
+    m_form->N2->trigger();
+    QCOMPARE(m_form->L->text(), QString("***"));
+    QCOMPARE(m_form->centralWidget()->width(), 257);
 }
 
 QTEST_MAIN(WindowErrorsTest)

@@ -119,8 +119,21 @@ TEST(SplitScoreLinesTest, FollowsTheListRules)
         { "empty file", "", {} },
         { "high bytes kept", "\xC0\xFF 9", { "\xC0\xFF 9" } },
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(scores::splitScoreLines(c.content), c.lines) << c.what;
+        // The file is read in chunks: a cut anywhere, also between the CR and LF of one line
+        // end, gives the same items; and items cut to one byte are the lines' first bytes.
+        for (std::size_t at = 0; at <= c.content.size(); ++at) {
+            scores::ScoreLineSplitter splitter;
+            if (splitter.feed(std::string_view(c.content).substr(0, at)))
+                splitter.feed(std::string_view(c.content).substr(at));
+            EXPECT_EQ(splitter.finish(), c.lines) << c.what << ", cut at " << at;
+        }
+        Lines firstBytes;
+        for (const std::string &line : c.lines)
+            firstBytes.push_back(line.substr(0, 1));
+        EXPECT_EQ(scores::splitScoreLines(c.content, 1), firstBytes) << c.what;
+    }
 }
 
 TEST(LoadScoreLinesTest, ReadsTheWholeFile)
