@@ -10,22 +10,11 @@ build=${1:-build}
 mkdir -p "$build"
 build=$(cd "$build" && pwd) # the programs are started from another folder
 
-# What the game needs, then the benchmarks' own extras (Google Benchmark, Xvfb, Xlib headers).
-scripts/deps.sh run
-extras=(libbenchmark-dev xvfb xauth libx11-dev)
-missing=()
-for pkg in "${extras[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$pkg")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}" >&2
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+. scripts/lib.sh
+# What the game needs, then the benchmarks' own extras (Google Benchmark, Xvfb, Xlib headers;
+# GoogleTest, since the build folder is configured with the tests as the README's build is).
+scripts/deps.sh run >&2
+need_packages libbenchmark-dev libgtest-dev xvfb xauth libx11-dev >&2
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVISELITSA_BENCH=ON >/dev/null
 targets=(bench_logic)
@@ -50,18 +39,13 @@ echo "|---|---|---|---|---|---|---|"
 
 if [ -x "$build/viselitsa" ] && [ -x "$build/bench_startup" ] && [ -x "$build/bench_baseline" ]; then
     work=$(mktemp -d)
-    xvfb_pid=
     cleanup() {
-        [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+        xvfb_stop
         rm -rf "$work"
     }
     trap cleanup EXIT
     cp -r data/. "$work/" 2>/dev/null || true
-    # A display of its own: Xvfb picks a free number and writes it to the pipe when ready.
-    mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>>"$details" &
-    xvfb_pid=$!
-    read -r display <"$work/display"
-    DISPLAY=:$display "$build/bench_startup" --runs 15 --idle 2 --bar 1.15 --dir "$work" \
+    xvfb_start "$work" 1280x1024x24 "$details"
+    DISPLAY=$xvfb_display "$build/bench_startup" --runs 15 --idle 2 --bar 1.15 --dir "$work" \
         "baseline=$build/bench_baseline" "viselitsa=$build/viselitsa" 2>>"$details"
 fi
