@@ -55,6 +55,17 @@ xvfb_stop() {
     xvfb_pid=
 }
 
+# one_word_folder DIR WORD: fills the game folder DIR (made if missing) for a game whose word is
+# known: six word files of the one line WORD (given in UTF-8, written in Windows-1251) and the two
+# score files with their reset lines.
+one_word_folder() {
+    local dir=$1 word=$2 k
+    mkdir -p "$dir"
+    for k in 1 2 3 4 5 6; do printf '%s\n' "$word" | iconv -f UTF-8 -t CP1251 >"$dir/word$k.resurs"; done
+    printf 'Velmorin 40\r\n' >"$dir/1.resurs"
+    printf 'Velmorin 4\r\n' >"$dir/2.resurs"
+}
+
 # window_of PID: prints the first visible window of the process PID, polling every 0.2 s for
 # at most 20 s on the display in DISPLAY. Polled rather than `xdotool search --sync`, which was
 # seen giving up at once on a loaded machine. Status 1: no window in time; 2: the process ended.

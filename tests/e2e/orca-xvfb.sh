@@ -137,9 +137,7 @@ eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 \
     | { read -r address; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS=$address; bus=$pid"; })"
 pids+=("$bus")
 
-for k in 1 2 3 4 5 6; do printf 'КОТ\n' | iconv -f UTF-8 -t CP1251 >"word$k.resurs"; done
-printf 'Velmorin 40\r\n' >1.resurs
-printf 'Velmorin 4\r\n' >2.resurs
+one_word_folder . КОТ
 
 # What speech-dispatcher has been handed so far, one utterance a line without its markup.
 speechd_log=$XDG_RUNTIME_DIR/speech-dispatcher/log/speech-dispatcher.log

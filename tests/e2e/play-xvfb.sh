@@ -29,10 +29,7 @@ export DISPLAY=$xvfb_display
 setxkbmap -layout us,ru
 
 folder=$work/game
-mkdir "$folder"
-for k in 1 2 3 4 5 6; do printf 'КОТ\n' | iconv -f UTF-8 -t CP1251 >"$folder/word$k.resurs"; done
-printf 'Velmorin 40\r\n' >"$folder/1.resurs"
-printf 'Velmorin 4\r\n' >"$folder/2.resurs"
+one_word_folder "$folder" КОТ
 
 cd "$folder"
 "$game" >"$work/game.log" 2>&1 &

@@ -30,10 +30,7 @@ xvfb_start "$work" 1280x1024x24 || fail "Xvfb did not start: $(cat "$work/xvfb.l
 export DISPLAY=$xvfb_display
 
 folder=$work/game
-mkdir "$folder"
-for k in 1 2 3 4 5 6; do printf 'КОТ\n' | iconv -f UTF-8 -t CP1251 >"$folder/word$k.resurs"; done
-printf 'Velmorin 40\r\n' >"$folder/1.resurs"
-printf 'Velmorin 4\r\n' >"$folder/2.resurs"
+one_word_folder "$folder" КОТ
 
 cd "$folder"
 QT_SCALE_FACTOR=$factor "$game" >"$work/game.log" 2>&1 &
