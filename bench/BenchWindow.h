@@ -16,7 +16,7 @@ public:
     void setLabel(std::string_view text) override { m_label.assign(text); }
     void addMemoLine(std::string_view) override { }
     void clearMemo() override { }
-    void repaintShape() override { }
+    void clearPicture() override { }
     void moveTo(int, int) override { }
     void lineTo(int, int) override { }
     void ellipse(int, int, int, int) override { }

@@ -2,7 +2,7 @@
 // One typed letter through the game rules on a 30-letter word, the window a no-op.
 #include "BenchWindow.h"
 
-#include "game/Rules.h"
+#include "game/KeyPress.h"
 
 #include <benchmark/benchmark.h>
 

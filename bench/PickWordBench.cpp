@@ -4,7 +4,7 @@
 #include "BenchWindow.h"
 #include "Fixtures.h"
 
-#include "game/Rules.h"
+#include "game/PickWord.h"
 
 #include <benchmark/benchmark.h>
 

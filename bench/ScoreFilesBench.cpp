@@ -3,6 +3,7 @@
 // score list costs about what a plain read and split into strings costs.
 #include "Fixtures.h"
 
+#include "facts/GameFiles.h"
 #include "scores/Scores.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@ void BM_AppendLine(benchmark::State &state, bool big)
 {
     bench::InFolder in(bench::scoreFolder(big ? bench::ScoreFile::Big : bench::ScoreFile::Empty));
     for (auto _ : state)
-        scores::AppendLine(scores::kSingleGameFile, "Noname 7");
+        scores::AppendLine(facts::scoreFileName(1), "Noname 7");
 }
 BENCHMARK_CAPTURE(BM_AppendLine, empty, false);
 BENCHMARK_CAPTURE(BM_AppendLine, big, true);
@@ -25,7 +26,7 @@ void BM_LoadScoreLines(benchmark::State &state)
 {
     bench::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
     for (auto _ : state) {
-        auto lines = scores::loadScoreLines(scores::kSingleGameFile);
+        auto lines = scores::loadScoreLines(facts::scoreFileName(1));
         if (lines.size() != bench::kBigScoreLines)
             state.SkipWithError("wrong line count");
         benchmark::DoNotOptimize(lines.data());
@@ -38,7 +39,7 @@ void BM_GetlineSplit(benchmark::State &state)
 {
     bench::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
     for (auto _ : state) {
-        auto lines = bench::getlineSplit(scores::kSingleGameFile);
+        auto lines = bench::getlineSplit(facts::scoreFileName(1));
         if (lines.size() != bench::kBigScoreLines)
             state.SkipWithError("wrong line count");
         benchmark::DoNotOptimize(lines.data());

@@ -19,7 +19,7 @@ public:
     virtual void setLabel(std::string_view text) = 0; // L
     virtual void addMemoLine(std::string_view line) = 0; // M; the line ends at its first 0 byte
     virtual void clearMemo() = 0;
-    virtual void repaintShape() = 0; // S: the picture back to a bare white square
+    virtual void clearPicture() = 0; // S: the picture back to a bare white square
     virtual void moveTo(int x, int y) = 0; // PB's canvas
     virtual void lineTo(int x, int y) = 0;
     virtual void ellipse(int x1, int y1, int x2, int y2) = 0;

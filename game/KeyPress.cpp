@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeyPress.h"
 #include "Figure.h"
-#include "Letters.h"
-#include "Rules.h"
+#include "PickWord.h"
 
+#include "facts/Draws.h"
+#include "facts/GameFiles.h"
+#include "facts/Letters.h"
 #include "scores/Scores.h"
 
 #include <algorithm>
@@ -74,7 +77,8 @@ void appendResult(Context ctx, const char *fileName)
 std::uint8_t withWinBonus(const GameState &s)
 {
     const auto length = static_cast<std::uint8_t>(s.HiddenWord.size());
-    const auto lengthTerm = static_cast<std::uint8_t>(5 * static_cast<std::uint8_t>(30 - length));
+    const auto lengthTerm
+        = static_cast<std::uint8_t>(5 * static_cast<std::uint8_t>(facts::kLongestWord - length));
     const auto missTerm = static_cast<std::uint8_t>(10 * static_cast<std::uint8_t>(6 - s.Misses));
     return static_cast<std::uint8_t>(s.Score + lengthTerm + missTerm);
 }
@@ -86,7 +90,7 @@ void wordComplete(Context ctx)
         s.Score = withWinBonus(s);
         // The game is over even if its line cannot be written.
         s.InGame = false;
-        appendResult(ctx, scores::kSingleGameFile);
+        appendResult(ctx, facts::scoreFileName(1));
         return;
     }
     // The point comes with the next word: a pick that fails and is retried adds nothing.
@@ -104,13 +108,13 @@ void keyPress(Context ctx, std::uint8_t &key)
     GameState &s = ctx.state;
     GameWindow &w = ctx.window;
 
-    key = upperCase(key);
+    key = facts::upperCase(key);
     if (!s.InGame) {
         key = 0;
         return;
     }
 
-    if (!isGuessLetter(key)) {
+    if (!facts::isGuessLetter(key)) {
         key = 0; // swallowed, but the end tests and the refresh still run
     } else {
         const std::uint8_t hits = reveal(s, key);
@@ -121,7 +125,7 @@ void keyPress(Context ctx, std::uint8_t &key)
     }
 
     if (lost(s)) {
-        appendResult(ctx, s.GameType == 1 ? scores::kSingleGameFile : scores::kUntilLossFile);
+        appendResult(ctx, facts::scoreFileName(s.GameType));
         s.InGame = false; // only once the line is written, so that the next key retries it
     }
     // Once its loss line is written the game is over: the same key must not also win it (a

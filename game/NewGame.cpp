@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "NewGame.h"
 #include "Figure.h"
-#include "Rules.h"
+#include "PickWord.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void newGame(Context ctx)
     w.hideScoreList();
     s.Score = 0;
     s.NextWrongSlot = 1;
-    w.repaintShape();
+    w.clearPicture();
     // Only the single-game mark is read; without it the game runs until loss.
     s.GameType = w.checked(Mark::N22) ? 1 : 2;
     s.Misses = 0;

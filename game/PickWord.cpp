@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Rules.h"
+#include "PickWord.h"
 
+#include "facts/Draws.h"
+#include "facts/GameFiles.h"
 #include "platform/TextFile.h"
 
 #include <cstring>
@@ -11,11 +13,11 @@ namespace game {
 
 namespace {
 
-// The category for a draw r of 1 to 18. The cap and the forward search make the chances
+// The category for a draw r of 1 to kCategoryDraw. The cap and the forward search make the chances
 // uneven on purpose; category 6 is the fallback and its own flag is never consulted.
 int chooseCategory(unsigned r, const GameState &s)
 {
-    std::uint8_t k = static_cast<std::uint8_t>((r - 1) % 6 + 1);
+    std::uint8_t k = static_cast<std::uint8_t>((r - 1) % facts::kCategories + 1);
     if (s.CategoryCount < k)
         k = s.CategoryCount;
     // k is 0 only when no category is enabled: fall back to 6 as the search does.
@@ -34,12 +36,12 @@ void PickWord(Context ctx)
     s.Pattern.clear();
     s.HiddenWord.clear();
 
-    const unsigned r = ctx.random.draw(18) + 1;
+    const unsigned r = ctx.random.draw(facts::kCategoryDraw) + 1;
     const int category = chooseCategory(r, s);
 
-    platform::TextFile file("word" + std::to_string(category) + ".resurs");
+    platform::TextFile file(facts::wordFileName(category));
     file.reset();
-    const std::uint8_t n = static_cast<std::uint8_t>(ctx.random.draw(254) + 1);
+    const std::uint8_t n = static_cast<std::uint8_t>(ctx.random.draw(facts::kLineDraw) + 1);
     // Reading starts over at the end of the file, so the word is line ((n - 1) mod L) + 1.
     // Once the end has been met the count of lines L is known, and the file is read once more
     // only as far as that line, rather than round and round: a file of one huge line is then

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scores.h"
 
+#include "facts/GameFiles.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
 
@@ -36,16 +37,11 @@ std::string resultLine(std::string_view name, std::uint8_t score)
     return line;
 }
 
-const char *scoreFileName(int gameType)
-{
-    return gameType == 1 ? kSingleGameFile : kUntilLossFile;
-}
-
 void resetScoreFile(int gameType)
 {
-    platform::TextFile file(scoreFileName(gameType));
+    platform::TextFile file(facts::scoreFileName(gameType));
     file.rewrite();
-    file.write(gameType == 1 ? "Velmorin 40" : "Velmorin 4");
+    file.write(facts::resetLine(gameType));
     file.writeLineEnd();
     file.close();
 }

@@ -3,7 +3,7 @@
 
 #include "Cp1251.h"
 
-#include "game/Letters.h"
+#include "facts/Letters.h"
 
 #include <QStringList>
 
@@ -14,8 +14,6 @@ namespace ui {
 namespace {
 
 constexpr char kHidden = '*';
-constexpr std::uint8_t kCp1251BigYo = 0xA8;
-constexpr std::uint8_t kCp1251SmallYo = 0xB8;
 
 // The Russian noun after a number: 1 буква, 2 буквы, 5 букв, 11 букв, 21 буква.
 QString counted(int n, const char *one, const char *few, const char *many)
@@ -77,7 +75,7 @@ QString notCountedText(std::uint8_t typed)
         return QStringLiteral("Латинская %1 не считается.").arg(letter(typed).toUpper());
     if (typed >= '0' && typed <= '9')
         return QStringLiteral("Цифра %1 не считается.").arg(letter(typed));
-    if (typed == kCp1251BigYo || typed == kCp1251SmallYo)
+    if (typed == facts::kBigYo || typed == facts::kSmallYo)
         return QStringLiteral("Ё не считается, пишите Е.");
     if (typed == ' ')
         return QStringLiteral("Пробел не считается.");
@@ -133,9 +131,9 @@ QString keyAnnouncement(
         return printable ? QStringLiteral("Игра не идёт.") : QString();
 
     QStringList parts;
-    const std::uint8_t key = game::upperCase(typed);
+    const std::uint8_t key = facts::upperCase(typed);
     bool counts = false;
-    if (!game::isGuessLetter(key)) {
+    if (!facts::isGuessLetter(key)) {
         if (printable)
             parts << notCountedText(typed);
     } else if (const bool inWord = holds(before.HiddenWord, key);

@@ -12,6 +12,7 @@
 #include "ScoreLines.h"
 #include "WindowTitle.h"
 
+#include "facts/GameFiles.h"
 #include "scores/Scores.h"
 
 #include "ui_Unit1.h"
@@ -236,13 +237,13 @@ void TForm1::N110Click(QObject *)
 
 void TForm1::N25Click(QObject *)
 {
-    LB->setLines(scores::loadScoreLines(scores::kSingleGameFile, ui::ScoreLines::kShownChars));
+    LB->setLines(scores::loadScoreLines(facts::scoreFileName(1), ui::ScoreLines::kShownChars));
     LB->show();
 }
 
 void TForm1::N26Click(QObject *)
 {
-    LB->setLines(scores::loadScoreLines(scores::kUntilLossFile, ui::ScoreLines::kShownChars));
+    LB->setLines(scores::loadScoreLines(facts::scoreFileName(2), ui::ScoreLines::kShownChars));
     LB->show();
 }
 
@@ -279,7 +280,7 @@ void TForm1::clearMemo()
     M->clear();
 }
 
-void TForm1::repaintShape()
+void TForm1::clearPicture()
 {
     PB->clear();
     S->repaint();

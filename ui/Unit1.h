@@ -3,7 +3,8 @@
 
 #include "game/GameState.h"
 #include "game/GameWindow.h"
-#include "game/Rules.h"
+#include "game/KeyPress.h"
+#include "game/NewGame.h"
 #include "platform/Random.h"
 
 #include "FitLabel.h"
@@ -91,7 +92,7 @@ public:
     void setLabel(std::string_view text) override;
     void addMemoLine(std::string_view line) override;
     void clearMemo() override;
-    void repaintShape() override;
+    void clearPicture() override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
     void ellipse(int x1, int y1, int x2, int y2) override;

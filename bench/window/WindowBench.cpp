@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "Report.h"
 
+#include "facts/GameFiles.h"
 #include "scores/Scores.h"
 #include "ui/Unit1.h"
 
@@ -87,7 +88,7 @@ void BM_ScoreListShow(benchmark::State &state)
 {
     bench::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
     const double fileSize
-        = static_cast<double>(std::filesystem::file_size(scores::kSingleGameFile));
+        = static_cast<double>(std::filesystem::file_size(facts::scoreFileName(1)));
     double before = 0, shown = 0, hidden = 0, trimmed = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -120,7 +121,7 @@ void BM_GetlineSplit(benchmark::State &state)
         state.PauseTiming();
         before = trimmedResident();
         state.ResumeTiming();
-        auto lines = bench::getlineSplit(scores::kSingleGameFile);
+        auto lines = bench::getlineSplit(facts::scoreFileName(1));
         state.PauseTiming();
         if (lines.size() != bench::kBigScoreLines)
             state.SkipWithError("wrong line count");
@@ -128,7 +129,7 @@ void BM_GetlineSplit(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["extra_per_file_byte"] = (held - before)
-        / static_cast<double>(std::filesystem::file_size(scores::kSingleGameFile));
+        / static_cast<double>(std::filesystem::file_size(facts::scoreFileName(1)));
 }
 BENCHMARK(BM_GetlineSplit)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFolder.h"
 
+#include "facts/GameFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -176,7 +178,7 @@ int prepareGameFolder(const std::string &folder, const std::string &dataDir)
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         throw LaunchError("Не удалось открыть папку игры " + quoted(folder) + ": " + reason(errno));
-    for (const char *name : GameFiles)
+    for (const char *name : facts::kGameFiles)
         copyIfAbsent(dir.get(), folder, dataDir, name);
     return dir.release();
 }

@@ -14,19 +14,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The files the game plays with, all kept in its working folder: the six word lists and the
-// two score files.
-inline constexpr const char *GameFiles[] = {
-    "word1.resurs",
-    "word2.resurs",
-    "word3.resurs",
-    "word4.resurs",
-    "word5.resurs",
-    "word6.resurs",
-    "1.resurs",
-    "2.resurs",
-};
-
 // The player's game folder, $XDG_DATA_HOME/viselitsa. An unset, empty or relative
 // XDG_DATA_HOME counts as unset and means $HOME/.local/share; a missing or relative HOME is
 // replaced by the account's home directory.

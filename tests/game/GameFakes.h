@@ -7,7 +7,9 @@
 #include "TempDir.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
-#include "game/Rules.h"
+#include "game/KeyPress.h"
+#include "game/NewGame.h"
+#include "game/PickWord.h"
 #include "platform/Random.h"
 
 #include <cstdint>
@@ -127,7 +129,7 @@ public:
     void setLabel(std::string_view text) override { calls.push_back("setLabel " + show(text)); }
     void addMemoLine(std::string_view line) override { calls.push_back("memo " + show(line)); }
     void clearMemo() override { calls.push_back("clearMemo"); }
-    void repaintShape() override { calls.push_back("repaintShape"); }
+    void clearPicture() override { calls.push_back("clearPicture"); }
     void moveTo(int x, int y) override { calls.push_back("moveTo " + xy(x, y)); }
     void lineTo(int x, int y) override { calls.push_back("lineTo " + xy(x, y)); }
     void ellipse(int x1, int y1, int x2, int y2) override

@@ -13,7 +13,7 @@ using gametest::GameTest;
 using Calls = std::vector<std::string>;
 
 const Calls kBeforeThePick
-    = { "clearEdit", "hideScoreList", "repaintShape", "checked N22", "checked N6", "checked N7",
+    = { "clearEdit", "hideScoreList", "clearPicture", "checked N22", "checked N6", "checked N7",
           "checked N10", "checked N12", "checked N8", "checked N9", "clearMemo" };
 const Calls kGallows = { "moveTo 80,100", "lineTo 110,100", "moveTo 95,100", "lineTo 95,10",
     "lineTo 50,10", "lineTo 50,20" };

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+
+// The files the game plays with, all in its working folder. facts/CMakeLists.txt reads the list
+// below, one quoted name a line, for the shipped data: keep that form.
+namespace facts {
+
+inline constexpr int kCategories = 6;
+
+// The six word lists, category 1 to 6, then the score files of the single game (game type 1)
+// and of the until-loss game (game type 2).
+inline constexpr const char *kGameFiles[] = {
+    "word1.resurs",
+    "word2.resurs",
+    "word3.resurs",
+    "word4.resurs",
+    "word5.resurs",
+    "word6.resurs",
+    "1.resurs",
+    "2.resurs",
+};
+inline constexpr std::size_t kGameFileCount = sizeof kGameFiles / sizeof *kGameFiles;
+
+// The word file of a category, 1 to 6.
+constexpr const char *wordFileName(int category)
+{
+    return kGameFiles[category - 1];
+}
+
+// The score file of a game type: 1 the single game, any other the until-loss game.
+constexpr const char *scoreFileName(int gameType)
+{
+    return kGameFiles[gameType == 1 ? kCategories : kCategories + 1];
+}
+
+// The one line a score file holds after a reset (its line end is CR LF, as every result's).
+constexpr const char *resetLine(int gameType)
+{
+    return gameType == 1 ? "Velmorin 40" : "Velmorin 4";
+}
+
+} // namespace facts
