@@ -33,6 +33,41 @@ until_true() {
     return 1
 }
 
+# need_tools TOOL...: fails, naming the first tool that is not on PATH and where it comes from.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null \
+            || { echo "missing $tool (scripts/deps.sh test installs it)" >&2; return 1; }
+    done
+}
+
+# scratch_start: a fresh scratch folder in work, and the EXIT trap that ends the program whose
+# pid is in app (if any) and the server of xvfb_start, then removes the folder. A script that
+# wants to keep something from it (screenshots) defines keep_scratch, which runs first.
+scratch_start() {
+    work=$(mktemp -d)
+    app=
+    trap scratch_cleanup EXIT
+}
+scratch_cleanup() {
+    if declare -F keep_scratch >/dev/null; then keep_scratch || true; fi
+    [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true
+    xvfb_stop
+    rm -rf "$work"
+}
+
+# game_start PROGRAM [VAR=value...]: starts PROGRAM in the current folder with those settings,
+# its output in $work/game.log, and waits for its window. Sets app and window; the status is
+# window_of's (1: no window in time, 2: the program ended).
+game_start() {
+    local program=$1
+    shift
+    env "$@" "$program" >"$work/game.log" 2>&1 &
+    app=$!
+    window=$(window_of "$app")
+}
+
 # xvfb_start DIR [SCREEN [LOG]]: starts a private Xvfb with one screen (default 1024x768x24),
 # its output appended to LOG (default DIR/xvfb.log), and waits at most 10 s until it takes
 # clients. Sets xvfb_pid and xvfb_display (":N", not exported). Fails, with the reason in the

@@ -11,18 +11,9 @@ cd "$(dirname "$0")/.."
 game=$(realpath "${1:-build/viselitsa}")
 output=$(realpath -m "${2:-docs/screenshot.png}")
 [ -x "$game" ] || { echo "no game at $game: run scripts/build.sh first" >&2; exit 1; }
-for tool in Xvfb setxkbmap xdotool import iconv; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)" >&2; exit 1; }
-done
+need_tools Xvfb setxkbmap xdotool import iconv || exit 1
 
-work=$(mktemp -d)
-app=
-cleanup() {
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+scratch_start
 
 xvfb_start "$work" || { cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=$xvfb_display
@@ -30,14 +21,10 @@ export DISPLAY=$xvfb_display
 setxkbmap -layout us,ru
 
 folder=$work/game
-mkdir "$folder"
-for k in 1 2 3 4 5 6; do printf 'ВИСЕЛИЦА\r\n' | iconv -f UTF-8 -t CP1251 >"$folder/word$k.resurs"; done
-printf 'Noname 0\r\n' | tee "$folder/1.resurs" >"$folder/2.resurs"
+one_word_folder "$folder" ВИСЕЛИЦА
 
 cd "$folder"
-"$game" >"$work/game.log" 2>&1 &
-app=$!
-window=$(window_of "$app") || case $? in
+game_start "$game" || case $? in
     2) cat "$work/game.log" >&2; exit 1 ;;
     *) echo "no window" >&2; exit 1 ;;
 esac

@@ -49,10 +49,9 @@ steps=(
 if [ "${1:-}" != --inside ]; then
     game=$(realpath "$1")
     self=$(realpath "$0")
-    for tool in orca speech-dispatcher Xvfb openbox dbus-daemon xdotool xprop xwininfo setxkbmap \
-        iconv pgrep setpriv; do
-        command -v "$tool" >/dev/null || fail "missing $tool (scripts/deps.sh test installs it)"
-    done
+    . "$(dirname "$self")/../../scripts/lib.sh"
+    need_tools orca speech-dispatcher Xvfb openbox dbus-daemon xdotool xprop xwininfo setxkbmap \
+        iconv pgrep setpriv 2>&1 || exit 1
 
     # Orca runs under an unprivileged user of its own: it refuses to start beside another Orca
     # of the same user, and a user of the machine may be running one.

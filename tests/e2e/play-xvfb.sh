@@ -7,20 +7,13 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 game=$(realpath "$1")
 picture=$(realpath "$2")
-for tool in Xvfb setxkbmap xdotool xprop import convert python3 iconv; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)"; exit 1; }
-done
+need_tools Xvfb setxkbmap xdotool xprop import convert python3 iconv 2>&1 || exit 1
 
-work=$(mktemp -d)
-app=
-cleanup() {
-    # VISELITSA_E2E_SHOTS=DIR keeps the screenshots for a look.
-    if [ -n "${VISELITSA_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$VISELITSA_E2E_SHOTS"/ 2>/dev/null || true; fi
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    xvfb_stop
-    rm -rf "$work"
+scratch_start
+# VISELITSA_E2E_SHOTS=DIR keeps the screenshots for a look.
+keep_scratch() {
+    [ -z "${VISELITSA_E2E_SHOTS:-}" ] || cp "$work"/*.png "$VISELITSA_E2E_SHOTS"/ 2>/dev/null
 }
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 xvfb_start "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -32,9 +25,7 @@ folder=$work/game
 one_word_folder "$folder" КОТ
 
 cd "$folder"
-"$game" >"$work/game.log" 2>&1 &
-app=$!
-window=$(window_of "$app") || case $? in
+game_start "$game" || case $? in
     2) fail "the game ended: $(cat "$work/game.log")" ;;
     *) fail "no window" ;;
 esac

@@ -9,21 +9,13 @@ set -euo pipefail
 game=$(realpath "$1")
 picture=$(realpath "$2")
 factor=$3
-for tool in Xvfb xdotool import convert python3 iconv; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)"; exit 1; }
-done
+need_tools Xvfb xdotool import convert python3 iconv 2>&1 || exit 1
 
-work=$(mktemp -d)
-app=
-cleanup() {
-    if [ -n "${VISELITSA_E2E_SHOTS:-}" ] && [ -f "$work/window.png" ]; then
-        cp "$work/window.png" "$VISELITSA_E2E_SHOTS/scale-$factor.png" || true
-    fi
-    [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    xvfb_stop
-    rm -rf "$work"
+scratch_start
+keep_scratch() {
+    [ -z "${VISELITSA_E2E_SHOTS:-}" ] || [ ! -f "$work/window.png" ] \
+        || cp "$work/window.png" "$VISELITSA_E2E_SHOTS/scale-$factor.png"
 }
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 xvfb_start "$work" 1280x1024x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -33,9 +25,7 @@ folder=$work/game
 one_word_folder "$folder" КОТ
 
 cd "$folder"
-QT_SCALE_FACTOR=$factor "$game" >"$work/game.log" 2>&1 &
-app=$!
-window=$(window_of "$app") || case $? in
+game_start "$game" QT_SCALE_FACTOR="$factor" || case $? in
     2) fail "the game ended: $(cat "$work/game.log")" ;;
     *) fail "no window" ;;
 esac

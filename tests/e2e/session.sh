@@ -13,9 +13,7 @@ set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 mode=$1 launcher=$2 game=$(realpath "$3") desktop=$4 wayland_plugin=$5
 app_id=$(basename "$desktop" .desktop)
-for tool in Xvfb xdotool xprop; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)"; exit 1; }
-done
+need_tools Xvfb xdotool xprop 2>&1 || exit 1
 if [ "$mode" = wayland ]; then
     if ! command -v weston >/dev/null || [ ! -e "$wayland_plugin" ]; then
         echo "SKIP: weston or Qt's Wayland plugin ($wayland_plugin) is not installed"

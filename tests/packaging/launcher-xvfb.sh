@@ -8,25 +8,18 @@
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 stage=$1 build_launcher=$2 source_data=$3
-work=$(mktemp -d)
-pid=
-cleanup() {
-    [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    xvfb_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+scratch_start
 fail() { echo "FAIL: $*"; [ ! -s "$work/err" ] || sed 's/^/  stderr: /' "$work/err"; exit 1; }
 
 xvfb_start "$work" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=$xvfb_display
 
-# Starts a launcher in the background with a bare environment; sets pid.
-# Arguments: the launcher, HOME, then further VAR=value settings.
+# Starts a launcher in the background with a bare environment.
+# Arguments: the launcher, HOME, then further VAR=value settings. Sets app.
 launch() {
     env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$2" "${@:3}" "$1" \
         </dev/null >"$work/out" 2>"$work/err" &
-    pid=$!
+    app=$!
 }
 
 # The game, exec'ed in place of the launcher, shows its window with the new folder as its
@@ -37,19 +30,19 @@ expect_game_in_folder() {
     mkdir -p "$home"
     launch "$1" "$home"
     local window
-    window=$(window_of "$pid") || true
+    window=$(window_of "$app") || true
     [ -n "$window" ] || fail "$1: no game window appeared"
     local folder=$home/.local/share/viselitsa
-    [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$2")" ] \
-        || fail "$1: the window belongs to $(readlink "/proc/$pid/exe"), not the game $2"
-    [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] \
-        || fail "$1: the game runs in $(readlink "/proc/$pid/cwd"), not $folder"
+    [ "$(readlink "/proc/$app/exe")" = "$(readlink -f "$2")" ] \
+        || fail "$1: the window belongs to $(readlink "/proc/$app/exe"), not the game $2"
+    [ "$(readlink "/proc/$app/cwd")" = "$folder" ] \
+        || fail "$1: the game runs in $(readlink "/proc/$app/cwd"), not $folder"
     for f in word1 word2 word3 word4 word5 word6 1 2; do
         cmp -s "$3/$f.resurs" "$folder/$f.resurs" || fail "$1: $f.resurs not copied from $3"
     done
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    pid=
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=
 }
 
 expect_game_in_folder "$stage/usr/games/viselitsa" "$stage/usr/libexec/viselitsa/viselitsa" \
@@ -62,15 +55,15 @@ fi
 # the launcher with a failure status.
 : > "$work/plain-file"
 launch "$stage/usr/games/viselitsa" "$work" XDG_DATA_HOME="$work/plain-file"
-window=$(window_of "$pid") || true
+window=$(window_of "$app") || true
 [ -n "$window" ] || fail "no dialog appeared"
 [ "$(xdotool getwindowname "$window")" = "Виселица" ] \
     || fail "dialog titled '$(xdotool getwindowname "$window")'"
 grep -q "«$work/plain-file/viselitsa».*Not a directory" "$work/err" || fail "no message on stderr"
 xdotool windowfocus --sync "$window" key Return
 rc=0
-timeout 10 tail --pid="$pid" -f /dev/null || fail "the launcher did not end when the dialog closed"
-wait "$pid" || rc=$?
-pid=
+timeout 10 tail --pid="$app" -f /dev/null || fail "the launcher did not end when the dialog closed"
+wait "$app" || rc=$?
+app=
 [ "$rc" = 1 ] || fail "exit status $rc after the dialog, expected 1"
 echo PASS
