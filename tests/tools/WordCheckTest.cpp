@@ -3,7 +3,7 @@
 // clean file.
 #include "tools/WordCheck.h"
 
-#include "tools/Cp1251.h"
+#include "tools/Utf8Conversion.h"
 
 #include <gtest/gtest.h>
 #include <string>
