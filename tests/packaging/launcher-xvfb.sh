@@ -4,10 +4,12 @@
 # creates the game folder and the game's window appears, with the game running in that folder;
 # so does the build tree's launcher that scripts/run.sh starts, with the source tree's lists; a
 # folder the launcher cannot make is reported in a dialog, and it exits non-zero once that is
-# closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR
+# closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR, with the game's
+# file names in VISELITSA_GAME_FILES (space-separated, from facts/GameFiles.h through CMake).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 stage=$1 build_launcher=$2 source_data=$3
+read -ra files <<<"${VISELITSA_GAME_FILES:?the names of the game files, space-separated}"
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -44,8 +46,8 @@ expect_game_in_folder() {
         || fail "$1: the window belongs to $(readlink "/proc/$pid/exe"), not the game $2"
     [ "$(readlink "/proc/$pid/cwd")" = "$folder" ] \
         || fail "$1: the game runs in $(readlink "/proc/$pid/cwd"), not $folder"
-    for f in word1 word2 word3 word4 word5 word6 1 2; do
-        cmp -s "$3/$f.resurs" "$folder/$f.resurs" || fail "$1: $f.resurs not copied from $3"
+    for f in "${files[@]}"; do
+        cmp -s "$3/$f" "$folder/$f" || fail "$1: $f not copied from $3"
     done
     kill "$pid"
     wait "$pid" 2>/dev/null || true
