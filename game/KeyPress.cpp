@@ -83,7 +83,9 @@ std::uint8_t withWinBonus(const GameState &s)
     return static_cast<std::uint8_t>(s.Score + lengthTerm + missTerm);
 }
 
-void wordComplete(Context ctx)
+// The word is guessed: the single game ends with its bonus, the until-loss game goes on with the
+// next word.
+void finishWord(Context ctx)
 {
     GameState &s = ctx.state;
     if (s.GameType == 1) {
@@ -131,7 +133,7 @@ void keyPress(Context ctx, std::uint8_t &key)
     // Once its loss line is written the game is over: the same key must not also win it (a
     // failed loss line retried by the key that completes the word) or bring the next word.
     if (s.InGame && s.Pattern == s.HiddenWord)
-        wordComplete(ctx);
+        finishWord(ctx);
 
     w.setLabel(s.InGame ? s.Pattern : s.HiddenWord);
     if (!w.editText().empty())

@@ -3,6 +3,7 @@
 
 #include "facts/GameFiles.h"
 #include "platform/Error.h"
+#include "platform/ReadFile.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -136,17 +137,10 @@ std::vector<std::string> loadScoreLines(const std::string &fileName, std::size_t
         throw platform::fileOpenError(fileName, err);
     ScoreLineSplitter splitter(itemLimit);
     // 256 KB: a file of megabytes in fewer reads, the chunk still within the cache.
-    std::vector<char> chunk(256 * 1024);
-    for (;;) {
-        ssize_t got = ::read(fd, chunk.data(), chunk.size());
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw platform::fileOpenError(fileName, errno);
-        }
-        if (got == 0 || !splitter.feed({ chunk.data(), static_cast<std::size_t>(got) }))
-            break;
-    }
+    const int err = platform::readChunks(
+        fd, 256 * 1024, [&](std::string_view chunk) { return splitter.feed(chunk); });
+    if (err != 0)
+        throw platform::fileOpenError(fileName, err);
     return splitter.finish();
 }
 

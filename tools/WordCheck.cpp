@@ -2,6 +2,9 @@
 #include "WordCheck.h"
 
 #include "WordLines.h"
+#include "facts/Draws.h"
+#include "facts/Letters.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,51 +14,11 @@ namespace wordtools {
 
 namespace {
 
-bool isGameByte(unsigned char c)
-{
-    return c == ' ' || (c >= 0xC0 && c <= 0xDF);
-}
-
-// Length of the valid UTF-8 sequence at the start of `s`, or 0.
-std::size_t utf8SequenceLength(std::string_view s)
-{
-    auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byteAt(0);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0; // overlong
-        if (lead == 0xED)
-            high = 0x9F; // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        if (lead == 0xF4)
-            high = 0x8F; // above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (s.size() < length || byteAt(1) < low || byteAt(1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byteAt(i) < 0x80 || byteAt(i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
 const char *byteKind(unsigned char c)
 {
-    if (c >= 0xE0)
+    if (facts::isLowerCaseLetter(c))
         return "a lower-case letter";
-    if (c == 0xA8 || c == 0xB8)
+    if (facts::isYo(c))
         return "the letter Ё, to be written Е";
     if (c >= '0' && c <= '9')
         return "a digit";
@@ -77,7 +40,7 @@ void checkLine(std::size_t number, const WordLine &line,
     Finding bad { number, Problem::NotALetter };
     for (std::size_t i = 0; i < word.size(); ++i) {
         auto c = static_cast<unsigned char>(word[i]);
-        if (isGameByte(c))
+        if (facts::isWordByte(c))
             continue;
         if (bad.count++ == 0) {
             bad.column = i + 1;
@@ -95,7 +58,7 @@ void checkLine(std::size_t number, const WordLine &line,
     }
     if (word.front() == ' ' || word.back() == ' ' || word.find("  ") != std::string_view::npos)
         out.push_back({ number, Problem::Spacing });
-    if (word.size() > kLongestWord)
+    if (word.size() > facts::kLongestWord)
         out.push_back({ number, Problem::TooLong, 0, 0, word.size() });
     auto [it, added] = seen.emplace(word, number);
     if (!added)
@@ -108,11 +71,13 @@ bool looksLikeUtf8(std::string_view bytes)
 {
     bool multiByte = false;
     while (!bytes.empty()) {
-        std::size_t length = utf8SequenceLength(bytes);
-        if (length == 0)
+        const std::size_t before = bytes.size();
+        const char32_t c = platform::takeUtf8Character(bytes);
+        const std::size_t length = before - bytes.size();
+        // The decoder drops one byte for anything malformed; a real U+FFFD takes three.
+        if (c == platform::kMalformedUtf8 && length == 1)
             return false;
         multiByte = multiByte || length > 1;
-        bytes.remove_prefix(length);
     }
     return multiByte;
 }
@@ -128,11 +93,11 @@ std::vector<Finding> checkWordFile(std::string_view bytes)
         out.push_back({ 0, Problem::NoLines });
 
     std::map<std::string_view, std::size_t> seen;
-    std::size_t checked = std::min(file.lines.size(), kPickableLines);
+    std::size_t checked = std::min(file.lines.size(), facts::kPickableLines);
     for (std::size_t i = 0; i < checked; ++i)
         checkLine(i + 1, file.lines[i], seen, out);
-    if (file.lines.size() > kPickableLines)
-        out.push_back({ kPickableLines + 1, Problem::NeverPicked, 0, 0, file.lines.size() });
+    if (file.lines.size() > facts::kPickableLines)
+        out.push_back({ facts::kPickableLines + 1, Problem::NeverPicked, 0, 0, file.lines.size() });
     if (file.unreadLines > 0)
         out.push_back({ file.lines.size() + 1, Problem::CtrlZAtStart, 0, 0, file.unreadLines });
     return out;
@@ -167,8 +132,8 @@ std::string describe(const Finding &f)
     case Problem::Spacing:
         return "a leading, trailing or doubled space";
     case Problem::TooLong:
-        return text(
-            "%zu characters, over %zu: winning this word lowers the score", f.count, kLongestWord);
+        return text("%zu characters, over %zu: winning this word lowers the score", f.count,
+            facts::kLongestWord);
     case Problem::Duplicate:
         return text("the same word as line %zu", f.count);
     case Problem::CtrlZAtStart:
@@ -177,9 +142,10 @@ std::string describe(const Finding &f)
             f.count);
     case Problem::NeverPicked:
         if (f.count == f.line)
-            return text("line %zu is past the %zuth and is never picked", f.line, kPickableLines);
+            return text(
+                "line %zu is past the %zuth and is never picked", f.line, facts::kPickableLines);
         return text("lines %zu to %zu are past the %zuth and are never picked", f.line, f.count,
-            kPickableLines);
+            facts::kPickableLines);
     }
     return {};
 }

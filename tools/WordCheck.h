@@ -8,10 +8,6 @@
 
 namespace wordtools {
 
-// The game draws one of the first 254 lines and pays a win bonus of 5 x (30 - length).
-inline constexpr std::size_t kPickableLines = 254;
-inline constexpr std::size_t kLongestWord = 30;
-
 enum class Problem {
     LooksLikeUtf8, // the whole file: UTF-8 text where Windows-1251 is expected
     NoLines, // the whole file: nothing to pick, the game gets an empty word

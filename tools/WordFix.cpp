@@ -3,22 +3,11 @@
 
 #include "WordCheck.h"
 #include "WordLines.h"
+#include "facts/Letters.h"
+
+#include <cstdint>
 
 namespace wordtools {
-
-namespace {
-
-char toGameLetter(char c)
-{
-    auto byte = static_cast<unsigned char>(c);
-    if (byte == 0xA8 || byte == 0xB8) // Ё, ё
-        return static_cast<char>(0xC5); // Е
-    if (byte >= 0xE0) // а..я
-        return static_cast<char>(byte - 0x20);
-    return c;
-}
-
-} // namespace
 
 FixedFile fixWordFile(std::string_view bytes)
 {
@@ -34,7 +23,7 @@ FixedFile fixWordFile(std::string_view bytes)
     out.bytes.reserve(bytes.size() + bytes.size() / 8);
     for (std::string_view line : splitLines(bytes)) {
         for (char c : line)
-            out.bytes += toGameLetter(c);
+            out.bytes += static_cast<char>(facts::toGameLetter(static_cast<std::uint8_t>(c)));
         out.bytes += "\r\n";
     }
     return out;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Cp1251.h"
+#include "Utf8Conversion.h"
 
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include "WordCheck.h"
 #include "WordFix.h"
+#include "platform/ReadFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,17 +36,6 @@ Ctrl-Z bytes and files saved as UTF-8 instead of Windows-1251.
 
 Exit status: 0 no findings, 1 findings, 2 a usage or file error.
 )";
-
-std::optional<std::string> readFile(const std::string &name)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
 
 bool writeFile(const std::string &name, const std::string &bytes)
 {
@@ -110,17 +99,17 @@ std::optional<int> fix(const std::string &name, std::string &bytes)
 
 int processFile(const std::string &name, bool fixIt)
 {
-    errno = 0;
-    std::optional<std::string> bytes = readFile(name);
-    if (!bytes) {
+    std::string bytes;
+    if (const int err = platform::readWholeFile(name, bytes); err != 0) {
+        errno = err;
         reportFailure(name, "cannot read");
         return kTrouble;
     }
     if (fixIt) {
-        if (std::optional<int> status = fix(name, *bytes))
+        if (std::optional<int> status = fix(name, bytes))
             return *status;
     }
-    std::vector<wordtools::Finding> findings = wordtools::checkWordFile(*bytes);
+    std::vector<wordtools::Finding> findings = wordtools::checkWordFile(bytes);
     for (const wordtools::Finding &finding : findings)
         printFinding(name, finding);
     return findings.empty() ? kClean : kFindings;

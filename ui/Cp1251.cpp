@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cp1251.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Windows1251.h"
 
 namespace ui {
 

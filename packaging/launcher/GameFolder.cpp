@@ -2,6 +2,7 @@
 #include "GameFolder.h"
 
 #include "facts/GameFiles.h"
+#include "platform/ReadFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -74,21 +75,10 @@ void makeFolders(const std::string &folder)
 std::string readShipped(const std::string &dataDir, const char *name)
 {
     const std::string path = dataDir + "/" + name;
-    Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
-        throw LaunchError("Не удалось прочитать файл игры " + quoted(path) + ": " + reason(errno));
     std::string bytes;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(in.get(), buffer, sizeof buffer);
-        if (got == 0)
-            return bytes;
-        if (got < 0 && errno != EINTR)
-            throw LaunchError(
-                "Не удалось прочитать файл игры " + quoted(path) + ": " + reason(errno));
-        if (got > 0)
-            bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    if (const int err = platform::readWholeFile(path, bytes); err != 0)
+        throw LaunchError("Не удалось прочитать файл игры " + quoted(path) + ": " + reason(err));
+    return bytes;
 }
 
 // Creates `temp` (never through a link, never over an existing file) holding `bytes`; returns

@@ -8,7 +8,8 @@
 # and has its debug symbols in the -dbgsym package. Unpacked, the launcher prepares a game
 # folder in an empty HOME and the packaged game shows its window under Xvfb.
 # Skipped (77) where dpkg-buildpackage, dh or lintian is missing.
-# Usage: deb.sh SOURCE_DIR OUT_DIR EXPECTED_LIST VERSION SHIPPED_DATA_DIR
+# Usage: deb.sh SOURCE_DIR OUT_DIR EXPECTED_LIST VERSION SHIPPED_DATA_DIR, with
+# VISELITSA_GAME_FILES set for the launcher tests it runs on the package.
 set -euo pipefail
 source=$1 out=$2 expected=$3 version=$4 shipped=$5
 here=$(cd "$(dirname "$0")" && pwd)

@@ -4,11 +4,12 @@
 # start it copies the shipped word lists and score files, later it never replaces a file that
 # is there; a folder it cannot make is reported, and the game is not started. The game is a
 # stand-in script here (this test needs no display); the launcher finds it, as it finds the
-# real one, beside itself in the install. Usage: launcher-folder.sh STAGE_DIR SHIPPED_DATA_DIR
+# real one, beside itself in the install. Usage: launcher-folder.sh STAGE_DIR SHIPPED_DATA_DIR,
+# with the game's file names in VISELITSA_GAME_FILES (space-separated; CMake passes the list it
+# reads from facts/GameFiles.h).
 set -euo pipefail
 stage=$1 shipped=$2
-files=(1.resurs 2.resurs word1.resurs word2.resurs word3.resurs word4.resurs word5.resurs
-       word6.resurs)
+read -ra files <<<"${VISELITSA_GAME_FILES:?the names of the game files, space-separated}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -44,7 +45,7 @@ expect_fresh_folder() {
     [ "$rc" = 42 ] || fail "exit status $rc, not the game's 42; stderr: $(cat "$work/err")"
     grep -qx "game started in $folder with 0 arguments" "$work/out" \
         || fail "game did not start in $folder: $(cat "$work/out")"
-    [ "$(ls -A "$folder" | LC_ALL=C sort)" = "$(printf '%s\n' "${files[@]}")" ] \
+    [ "$(ls -A "$folder" | LC_ALL=C sort)" = "$(printf '%s\n' "${files[@]}" | LC_ALL=C sort)" ] \
         || fail "folder holds: $(ls -A "$folder" | tr '\n' ' ')"
     for f in "${files[@]}"; do
         cmp -s "$shipped/$f" "$folder/$f" || fail "$f differs from the shipped file"
@@ -80,10 +81,12 @@ launch "$home"
 [ "$(od -An -tx1 "$folder/word3.resurs" | tr -d ' ')" = caced20d0a ] \
     || fail "word3.resurs was overwritten"
 [ -L "$folder/2.resurs" ] && [ ! -e "$work/outside/target" ] || fail "2.resurs link was followed"
-for f in word1.resurs word2.resurs word4.resurs word5.resurs word6.resurs; do
+for f in "${files[@]}"; do
+    case $f in 1.resurs | 2.resurs | word3.resurs) continue ;; esac # the player's, above
     cmp -s "$shipped/$f" "$folder/$f" || fail "missing $f was not copied"
 done
-[ "$(ls -A "$folder" | wc -l)" = 8 ] || fail "stray files left: $(ls -A "$folder" | tr '\n' ' ')"
+[ "$(ls -A "$folder" | wc -l)" = "${#files[@]}" ] \
+    || fail "stray files left: $(ls -A "$folder" | tr '\n' ' ')"
 
 case=uncreatable-folder
 home=$work/$case

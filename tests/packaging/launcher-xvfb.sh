@@ -4,10 +4,12 @@
 # creates the game folder and the game's window appears, with the game running in that folder;
 # so does the build tree's launcher that scripts/run.sh starts, with the source tree's lists; a
 # folder the launcher cannot make is reported in a dialog, and it exits non-zero once that is
-# closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR
+# closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR, with the game's
+# file names in VISELITSA_GAME_FILES (space-separated, from facts/GameFiles.h through CMake).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 stage=$1 build_launcher=$2 source_data=$3
+read -ra files <<<"${VISELITSA_GAME_FILES:?the names of the game files, space-separated}"
 scratch_start
 fail() { echo "FAIL: $*"; [ ! -s "$work/err" ] || sed 's/^/  stderr: /' "$work/err"; exit 1; }
 
@@ -37,8 +39,8 @@ expect_game_in_folder() {
         || fail "$1: the window belongs to $(readlink "/proc/$app/exe"), not the game $2"
     [ "$(readlink "/proc/$app/cwd")" = "$folder" ] \
         || fail "$1: the game runs in $(readlink "/proc/$app/cwd"), not $folder"
-    for f in word1 word2 word3 word4 word5 word6 1 2; do
-        cmp -s "$3/$f.resurs" "$folder/$f.resurs" || fail "$1: $f.resurs not copied from $3"
+    for f in "${files[@]}"; do
+        cmp -s "$3/$f" "$folder/$f" || fail "$1: $f not copied from $3"
     done
     kill "$app"
     wait "$app" 2>/dev/null || true

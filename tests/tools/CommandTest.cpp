@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -57,11 +58,13 @@ TEST(CommandTest, ExitStatusTellsCleanFindingsAndErrors)
         { "--frobnicate clean.resurs", 2, "unknown option --frobnicate" },
         { "--help", 0, "Usage: viselitsa-words [--fix] FILE..." },
         { "-- --help", 2, "--help: cannot read" },
+        { "folder.resurs", 2, "folder.resurs: cannot read: Is a directory" },
     };
     testing_support::TempDir dir;
     dir.write("clean.resurs", kClean);
     dir.write("lower.resurs", kLowerCase);
     dir.write("utf8.resurs", kUtf8);
+    std::filesystem::create_directory(dir.path() / "folder.resurs");
     for (const Case &c : cases) {
         Outcome r = run(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.output;

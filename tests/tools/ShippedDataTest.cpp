@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word and score files that ship with the game: six lists of exactly 254 clean words,
 // every line ended by CR LF, and the two score files holding their reset lines.
+#include "facts/Draws.h"
+#include "facts/GameFiles.h"
 #include "tools/WordCheck.h"
 #include "tools/WordLines.h"
 
@@ -20,13 +22,13 @@ std::string readData(const std::string &name)
 
 TEST(ShippedDataTest, WordFilesHold254CleanLinesEndedByCrLf)
 {
-    for (int category = 1; category <= 6; ++category) {
-        std::string name = "word" + std::to_string(category) + ".resurs";
+    for (int category = 1; category <= facts::kCategories; ++category) {
+        std::string name = facts::wordFileName(category);
         SCOPED_TRACE(name);
         std::string bytes = readData(name);
         EXPECT_TRUE(wordtools::checkWordFile(bytes).empty());
         std::vector<std::string_view> lines = wordtools::splitLines(bytes);
-        EXPECT_EQ(lines.size(), wordtools::kPickableLines);
+        EXPECT_EQ(lines.size(), facts::kPickableLines);
         std::string rebuilt;
         for (std::string_view line : lines)
             rebuilt.append(line).append("\r\n");
@@ -36,8 +38,8 @@ TEST(ShippedDataTest, WordFilesHold254CleanLinesEndedByCrLf)
 
 TEST(ShippedDataTest, ScoreFilesHoldTheirResetLines)
 {
-    EXPECT_EQ(readData("1.resurs"), "Velmorin 40\r\n");
-    EXPECT_EQ(readData("2.resurs"), "Velmorin 4\r\n");
+    EXPECT_EQ(readData(facts::scoreFileName(1)), "Velmorin 40\r\n");
+    EXPECT_EQ(readData(facts::scoreFileName(2)), "Velmorin 4\r\n");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // clean file.
 #include "tools/WordCheck.h"
 
-#include "tools/Cp1251.h"
+#include "tools/Utf8Conversion.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -123,6 +123,10 @@ TEST(WordCheckTest, TellsUtf8FromWindows1251)
         { "a truncated sequence", "\xD0\x9A\xD0", false },
         { "an overlong form", "\xC0\x80", false },
         { "a surrogate", "\xED\xA0\x80", false },
+        { "a replacement character written out", "\xEF\xBF\xBD", true },
+        { "a stray continuation byte", "\xD0\x9A\x9A", false },
+        { "past U+10FFFF", "\xF4\x90\x80\x80", false },
+        { "a four-byte character", "\xF0\x9F\x90\x98", true },
     };
     for (const Case &c : cases)
         EXPECT_EQ(wordtools::looksLikeUtf8(c.bytes), c.utf8) << c.what;

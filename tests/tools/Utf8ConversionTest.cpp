@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 to Windows-1251, and the repair --fix makes of a word file.
-#include "tools/Cp1251.h"
+#include "tools/Utf8Conversion.h"
 #include "tools/WordFix.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ auto fields(const Unmapped &u)
     return std::make_tuple(u.line, u.column, u.codePoint);
 }
 
-TEST(Cp1251Test, ConvertsCharacterForCharacter)
+TEST(Utf8ConversionTest, ConvertsCharacterForCharacter)
 {
     struct Case
     {

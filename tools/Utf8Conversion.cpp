@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Cp1251.h"
+#include "Utf8Conversion.h"
 
-#include "platform/Cp1251.h"
 #include "platform/Utf8.h"
+#include "platform/Windows1251.h"
 
 #include <optional>
 #include <utility>

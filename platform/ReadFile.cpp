@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ReadFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+int readChunks(int fd, std::size_t chunkSize, const std::function<bool(std::string_view)> &take)
+{
+    std::vector<char> chunk(chunkSize);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0 || !take({ chunk.data(), static_cast<std::size_t>(got) }))
+            return 0;
+    }
+}
+
+int readWholeFile(const std::string &path, std::string &bytes)
+{
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); } // also when the string cannot grow
+    } closer { fd };
+    return readChunks(fd, 64 * 1024, [&](std::string_view chunk) {
+        bytes.append(chunk);
+        return true;
+    });
+}
+
+} // namespace platform

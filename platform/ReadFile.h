@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Reading a file to its end with plain read() calls: the score list, the launcher's copy of the
+// shipped files and the word-file checker all read this way. Errors come back as errno values,
+// so that each caller reports them in its own words.
+namespace platform {
+
+// Reads `fd` from where it stands to its end, `chunkSize` bytes at a time, and hands each chunk
+// to `take`; once `take` returns false nothing more is read. A read interrupted by a signal is
+// repeated. Returns 0 at the end or when `take` stopped, else the errno of the failed read.
+int readChunks(int fd, std::size_t chunkSize, const std::function<bool(std::string_view)> &take);
+
+// The whole of the file at `path` into `bytes`. Returns 0, or the errno of the open or the read
+// that failed (`bytes` then holds what was read before).
+int readWholeFile(const std::string &path, std::string &bytes);
+
+} // namespace platform
