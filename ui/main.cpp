@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ToolkitStartUp.h"
+#include "ui/widgets/ToolkitStartUp.h"
 #include "Unit1.h"
 
 #include "platform/Error.h"

@@ -6,7 +6,7 @@
 #include "WindowFixture.h"
 
 #include "ui/Announcements.h"
-#include "ui/Announcer.h"
+#include "ui/widgets/Announcer.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 #include "FormFixture.h"
 #include "WindowFixture.h"
 
-#include "ui/Fonts.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/Unit1.h"
 
 #include <QAccessible>

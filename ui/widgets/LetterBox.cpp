@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LetterBox.h"
 
-#include "Cp1251.h"
+#include "GameText.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
