@@ -2,12 +2,13 @@
 #include "Unit1.h"
 
 #include "Announcements.h"
+#include "ErrorBox.h"
+
 #include "ui/widgets/Announcer.h"
 #include "ui/widgets/AutoSize.h"
-#include "ui/widgets/GameText.h"
 #include "ui/widgets/DesignDensity.h"
-#include "ErrorBox.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/GameText.h"
 #include "ui/widgets/MenuAccelerators.h"
 #include "ui/widgets/ScoreLines.h"
 #include "ui/widgets/WindowTitle.h"
