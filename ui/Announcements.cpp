@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Announcements.h"
 
-#include "Cp1251.h"
+#include "ui/widgets/GameText.h"
 
 #include "facts/Letters.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorBox.h"
 
-#include "Cp1251.h"
+#include "ui/widgets/GameText.h"
 
 #include "platform/Error.h"
 

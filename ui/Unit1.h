@@ -7,12 +7,12 @@
 #include "game/NewGame.h"
 #include "platform/Random.h"
 
-#include "FitLabel.h"
-#include "LetterBox.h"
-#include "LineMemo.h"
-#include "PaintBox.h"
-#include "ScoreList.h"
-#include "Shape.h"
+#include "ui/widgets/FitLabel.h"
+#include "ui/widgets/LetterBox.h"
+#include "ui/widgets/LineMemo.h"
+#include "ui/widgets/PaintBox.h"
+#include "ui/widgets/ScoreList.h"
+#include "ui/widgets/Shape.h"
 
 #include <QAction>
 #include <QLabel>

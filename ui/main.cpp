@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ToolkitStartUp.h"
 #include "Unit1.h"
+
+#include "ui/widgets/ToolkitStartUp.h"
 
 #include "platform/Error.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailureBox.h"
 
-#include "ui/ToolkitStartUp.h"
+#include "ui/widgets/ToolkitStartUp.h"
 
 #include <QApplication>
 #include <QMessageBox>

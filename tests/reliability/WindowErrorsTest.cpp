@@ -7,10 +7,10 @@
 #include "TempDir.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
-#include "ui/Cp1251.h"
 #include "ui/ErrorBox.h"
-#include "ui/ScoreLines.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/GameText.h"
+#include "ui/widgets/ScoreLines.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "WindowFixture.h"
 
 #include "ui/Announcements.h"
-#include "ui/Announcer.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/Announcer.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

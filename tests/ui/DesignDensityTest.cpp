@@ -4,9 +4,9 @@
 // whose line at 11 pixels is 11 pixels high, so the form is laid out at 11/13 of its design.
 #include "FormFixture.h"
 
-#include "ui/DesignDensity.h"
-#include "ui/Fonts.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/DesignDensity.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QApplication>
 #include <QFile>

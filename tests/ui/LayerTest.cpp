@@ -5,8 +5,8 @@
 
 #include "platform/Error.h"
 #include "ui/ErrorBox.h"
-#include "ui/LineMemo.h"
-#include "ui/MenuAccelerators.h"
+#include "ui/widgets/LineMemo.h"
+#include "ui/widgets/MenuAccelerators.h"
 
 #include <QTest>
 

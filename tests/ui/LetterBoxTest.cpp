@@ -3,7 +3,7 @@
 // takes it, takes what the listener leaves, and lets nothing else put text into it.
 #include "WindowFixture.h"
 
-#include "ui/LetterBox.h"
+#include "ui/widgets/LetterBox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's canvas draws like the classic desktop GDI and keeps what it drew.
-#include "ui/PaintBox.h"
+#include "ui/widgets/PaintBox.h"
 
 #include <QTest>
 

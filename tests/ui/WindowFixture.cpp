@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFixture.h"
 
-#include "ui/Cp1251.h"
+#include "ui/widgets/GameText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

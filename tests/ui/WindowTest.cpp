@@ -4,8 +4,8 @@
 #include "FormFixture.h"
 #include "WindowFixture.h"
 
-#include "ui/Fonts.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/Fonts.h"
 
 #include <QAccessible>
 #include <QApplication>

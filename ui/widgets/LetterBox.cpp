@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LetterBox.h"
 
-#include "Cp1251.h"
+#include "GameText.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <optional>
 
 namespace ui {
 
@@ -19,9 +21,10 @@ constexpr std::uint8_t kReturn = 0x0D;
 constexpr std::uint8_t kEscape = 0x1B;
 constexpr std::uint8_t kCtrlBackspace = 0x7F;
 
-bool isControl(std::uint8_t byte)
+// Control codes are the same in Unicode and Windows-1251: they need no conversion.
+bool isControl(char32_t character)
 {
-    return byte < 0x20 || byte == 0x7F;
+    return character < 0x20 || character == 0x7F;
 }
 
 // Ctrl with a key gives the control code of the terminal tradition: Ctrl+A 0x01 ... Ctrl+Z
@@ -66,17 +69,11 @@ bool insertsBehindTheHandler(const QKeyEvent &event)
     }
 }
 
-} // namespace
-
-LetterBox::LetterBox(QWidget *parent)
-    : QLineEdit(parent)
-{
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setAcceptDrops(false);
-    setDragEnabled(false);
-}
-
-std::optional<std::uint8_t> LetterBox::typedByte(const QKeyEvent &event)
+// What a key event types: the control code of a key that has one (Backspace, Return, Escape;
+// with Ctrl a letter types its control code, as Ctrl+V gives 0x16), the first character of its
+// text for any other, or nothing for a key that types no character (arrows, Home, End, Delete,
+// Tab, Alt with a key). A character is left as it is: it is converted when it is offered.
+std::optional<char32_t> typedCharacter(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers mods = event.modifiers();
     const bool ctrl = mods & Qt::ControlModifier;
@@ -107,9 +104,19 @@ std::optional<std::uint8_t> LetterBox::typedByte(const QKeyEvent &event)
     if (text.isEmpty())
         return std::nullopt;
     const char32_t first = text.toUcs4().value(0);
-    if (first < 0x20 || first == 0x7F)
+    if (isControl(first))
         return std::nullopt;
-    return toByte(first);
+    return first;
+}
+
+} // namespace
+
+LetterBox::LetterBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+    setDragEnabled(false);
 }
 
 bool LetterBox::offer(std::uint8_t &key)
@@ -120,15 +127,15 @@ bool LetterBox::offer(std::uint8_t &key)
 
 void LetterBox::enter(std::uint8_t key)
 {
-    insert(fromByte(key));
+    insert(fromByte(key)); // the one conversion on the way out
 }
 
 void LetterBox::offerCharacters(const QString &text)
 {
     for (char32_t c : text.toUcs4()) {
-        if (c < 0x20 || c == 0x7F)
+        if (isControl(c))
             continue;
-        std::uint8_t key = toByte(c);
+        std::uint8_t key = toByte(c); // the one conversion on the way in
         if (offer(key))
             enter(key);
     }
@@ -136,7 +143,7 @@ void LetterBox::offerCharacters(const QString &text)
 
 void LetterBox::keyPressEvent(QKeyEvent *event)
 {
-    const std::optional<std::uint8_t> typed = typedByte(*event);
+    const std::optional<char32_t> typed = typedCharacter(*event);
     if (!typed) {
         if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier) && !event->text().isEmpty())
             event->ignore(); // Alt with a character: the menu's, never the box's text
@@ -149,11 +156,12 @@ void LetterBox::keyPressEvent(QKeyEvent *event)
     event->accept();
 
     if (isControl(*typed)) {
-        std::uint8_t key = *typed;
+        const auto code = static_cast<std::uint8_t>(*typed);
+        std::uint8_t key = code;
         if (!offer(key))
             return;
         // A control code handed back unchanged does what the key does in any line edit.
-        if (key == *typed)
+        if (key == code)
             QLineEdit::keyPressEvent(event);
         else
             enter(key);

@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-// The one place where the game's Windows-1251 bytes meet the window's Unicode text.
+// The one place where the game's Windows-1251 bytes meet the window's Unicode text. It sits
+// with the widgets because the letter box and the score list take and show game bytes too; the
+// form above converts here as well.
 namespace ui {
 
 // Bytes of the game as text for the window.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Cp1251.h"
+#include "GameText.h"
 
 #include "platform/Windows1251.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one conversion between the game's Windows-1251 bytes and the window's text.
-#include "ui/Cp1251.h"
+#include "ui/widgets/GameText.h"
 
 #include <QStringDecoder>
 #include <QTest>
 
-class Cp1251Test : public QObject
+class GameTextTest : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private slots:
     void textBecomesBytes();
 };
 
-void Cp1251Test::decodesEveryByteAsTheSystemCodecDoes()
+void GameTextTest::decodesEveryByteAsTheSystemCodecDoes()
 {
     QStringDecoder system("windows-1251");
     if (!system.isValid())
@@ -28,7 +28,7 @@ void Cp1251Test::decodesEveryByteAsTheSystemCodecDoes()
     }
 }
 
-void Cp1251Test::everyByteSurvivesTheRoundTrip()
+void GameTextTest::everyByteSurvivesTheRoundTrip()
 {
     std::string all;
     for (int b = 0; b < 256; ++b)
@@ -40,7 +40,7 @@ void Cp1251Test::everyByteSurvivesTheRoundTrip()
         QCOMPARE(int(ui::toByte(text.at(b).unicode())), b);
 }
 
-void Cp1251Test::textBecomesBytes_data()
+void GameTextTest::textBecomesBytes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -53,12 +53,12 @@ void Cp1251Test::textBecomesBytes_data()
     QTest::newRow("beyond the first plane") << QString("a😀b") << QByteArray("a?b");
 }
 
-void Cp1251Test::textBecomesBytes()
+void GameTextTest::textBecomesBytes()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(QByteArray::fromStdString(ui::toWindows1251(text)), bytes);
 }
 
-QTEST_GUILESS_MAIN(Cp1251Test)
-#include "Cp1251Test.moc"
+QTEST_GUILESS_MAIN(GameTextTest)
+#include "GameTextTest.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScoreLines.h"
 
-#include "Cp1251.h"
+#include "GameText.h"
 
 #include <QFontMetricsF>
 

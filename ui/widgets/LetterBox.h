@@ -4,26 +4,20 @@
 #include <QLineEdit>
 
 #include <cstdint>
-#include <optional>
-
-class QKeyEvent;
 
 namespace ui {
 
 // The letter box: every character typed into it is offered first, as one Windows-1251 byte,
 // to whoever listens to keyPress. On return 0 discards the character; any other value is what
 // the box takes. Nothing else may put text into the box: paste, drops, middle-click and the
-// input method's commits either go through keyPress too or are closed.
+// input method's commits either go through keyPress too or are closed. Each character is
+// converted once on its way in (to the byte offered) and once on its way out (the byte taken).
 class LetterBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
     explicit LetterBox(QWidget *parent = nullptr);
-
-    // The byte that a key event types, or nothing for a key that types no character (arrows,
-    // Home, End, Delete, Tab). With Ctrl a letter types its control code, as Ctrl+V gives 0x16.
-    static std::optional<std::uint8_t> typedByte(const QKeyEvent &event);
 
 signals:
     // Emitted with a direct connection only: the listener changes the byte in place.
