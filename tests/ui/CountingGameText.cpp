@@ -3,7 +3,7 @@
 // table. Only these two are defined, so a box that converted any other way would not link.
 #include "CountingGameText.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Windows1251.h"
 #include "ui/widgets/GameText.h"
 
 namespace ui_test {
