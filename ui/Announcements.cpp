@@ -75,7 +75,7 @@ QString notCountedText(std::uint8_t typed)
         return QStringLiteral("Латинская %1 не считается.").arg(letter(typed).toUpper());
     if (typed >= '0' && typed <= '9')
         return QStringLiteral("Цифра %1 не считается.").arg(letter(typed));
-    if (typed == facts::kBigYo || typed == facts::kSmallYo)
+    if (facts::isYo(typed))
         return QStringLiteral("Ё не считается, пишите Е.");
     if (typed == ' ')
         return QStringLiteral("Пробел не считается.");
