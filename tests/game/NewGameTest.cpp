@@ -8,8 +8,8 @@
 namespace {
 
 using game::Mark;
-using gametest::cp;
 using gametest::GameTest;
+using testing_support::cp;
 using Calls = std::vector<std::string>;
 
 const Calls kBeforeThePick
