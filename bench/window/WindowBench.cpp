@@ -83,6 +83,22 @@ double trimmedResident()
     return bench::residentBytes();
 }
 
+// One timed round of a menu item, from its trigger to the events it posted done with; `before`
+// runs untimed just ahead of it. Returns the peak of resident memory in the round above the
+// resident set before it (heap trimmed), and leaves the timer paused for the caller's checks.
+template<typename Before> double timedRound(benchmark::State &state, QAction *item, Before before)
+{
+    state.PauseTiming();
+    const double idle = trimmedResident();
+    bench::resetPeakResident();
+    before();
+    state.ResumeTiming();
+    item->trigger();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    return bench::peakResidentBytes() - idle;
+}
+
 // From the menu item "Одинарная игра" (through the dispatch point) to the list laid out and
 // painted. The memory is read while the list shows and after it is hidden again by its
 // double-click handler, against the memory before.
@@ -169,14 +185,7 @@ void BM_OddScoreList(benchmark::State &state, Odd odd)
     testing_support::InFolder in(oddScoreFolder(odd));
     double peak = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const double idle = trimmedResident();
-        bench::resetPeakResident();
-        state.ResumeTiming();
-        Form1->N25->trigger();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        peak = std::max(peak, bench::peakResidentBytes() - idle);
+        peak = std::max(peak, timedRound(state, Form1->N25, [] {}));
         if (!Form1->LB->isVisible()
             || Form1->LB->model()->rowCount() != kOddLines[static_cast<int>(odd)])
             state.SkipWithError("the list does not show the file");
@@ -246,16 +255,10 @@ void BM_NewGame(benchmark::State &state, Words words, bool again = false)
     testing_support::InFolder in(newGameFolder(words));
     double peak = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const double idle = trimmedResident();
-        bench::resetPeakResident();
-        if (!again)
-            Form1->L->setText({});
-        state.ResumeTiming();
-        Form1->N2->trigger();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        peak = std::max(peak, bench::peakResidentBytes() - idle);
+        peak = std::max(peak, timedRound(state, Form1->N2, [again] {
+            if (!again)
+                Form1->L->setText({});
+        }));
         if (Form1->L->text().isEmpty() || !GameState.InGame || GameState.Pattern.empty())
             state.SkipWithError("no word was picked");
         state.ResumeTiming();
