@@ -2,7 +2,9 @@
 // The word pick reads at most 254 lines, so its cost must not depend on what lies past them,
 // and it should cost about what a plain std::getline loop over those lines costs.
 #include "BenchWindow.h"
+#include "FileWriters.h"
 #include "Fixtures.h"
+#include "TempDir.h"
 
 #include "game/PickWord.h"
 
@@ -27,9 +29,7 @@ const std::filesystem::path &wordFolder(bool tail)
         // All six files, for the clock-seeded draw; the scripted one reads word6.resurs.
         for (const auto &folder : { made.first, made.second }) {
             std::filesystem::create_directory(folder);
-            for (char c = '1'; c <= '6'; ++c)
-                bench::writeFile(
-                    folder / ("word" + std::string(1, c) + ".resurs"), bench::wordLines(kLines));
+            testing_support::writeWordFiles(folder, bench::wordLines(kLines));
         }
         const auto tailed = made.second / "word6.resurs";
         if (::truncate(
@@ -46,8 +46,7 @@ const std::filesystem::path &holeFolder()
     static const auto folder = [] {
         auto made = bench::scratch() / "hole";
         std::filesystem::create_directory(made);
-        for (char c = '1'; c <= '6'; ++c)
-            bench::writeSparse(made / ("word" + std::string(1, c) + ".resurs"), "", 64LL << 30);
+        testing_support::writeSparseWordFiles(made, 64LL << 30);
         return made;
     }();
     return folder;
@@ -57,7 +56,7 @@ const std::filesystem::path &holeFolder()
 void pickWords(
     benchmark::State &state, const std::filesystem::path &folder, platform::RandomSource &random)
 {
-    bench::InFolder in(folder);
+    testing_support::InFolder in(folder);
     game::GameState s;
     game::startUp(s);
     s.CategoryCount = 6;
@@ -99,7 +98,7 @@ BENCHMARK(BM_PickWordClockRandom);
 // The baseline: open the file, read its 254 lines with std::getline, close it.
 void BM_GetlineLoop(benchmark::State &state)
 {
-    bench::InFolder in(wordFolder(false));
+    testing_support::InFolder in(wordFolder(false));
     std::string line;
     for (auto _ : state) {
         std::ifstream file("word6.resurs", std::ios::binary);

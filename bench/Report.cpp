@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -117,17 +116,6 @@ std::string formatValue(double value, const std::string &unit)
 }
 
 } // namespace
-
-double residentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) * 1024;
-    }
-    return 0;
-}
 
 int runAndReport(int argc, char **argv, const std::vector<Row> &rows)
 {

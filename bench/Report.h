@@ -36,7 +36,4 @@ struct Row
 // when a benchmark failed (a bar that is missed is reported, not an error).
 int runAndReport(int argc, char **argv, const std::vector<Row> &rows);
 
-// The resident set of this process, from /proc/self/status, in bytes.
-double residentBytes();
-
 } // namespace bench

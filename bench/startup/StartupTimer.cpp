@@ -5,6 +5,8 @@
 // the first program, the baseline. Prints Markdown table rows.
 //
 //   bench_startup [--runs N] [--idle SECONDS] [--bar RATIO] [--dir FOLDER] NAME=PROGRAM...
+#include "Memory.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -13,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <poll.h>
 #include <signal.h>
 #include <string>
@@ -79,13 +80,7 @@ Options parse(int argc, char **argv)
 
 double residentBytes(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) * 1024;
-    }
-    return 0;
+    return bench::statusBytes("/proc/" + std::to_string(pid) + "/status", "VmRSS:");
 }
 
 long windowPid(Display *display, Window window)

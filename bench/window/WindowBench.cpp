@@ -3,8 +3,11 @@
 // score list of a million lines from the menu item to the list shown, with its memory; the
 // score list and New game on files no player should have (very long lines, huge sparse files),
 // against the same on ordinary files.
+#include "FileWriters.h"
 #include "Fixtures.h"
+#include "Memory.h"
 #include "Report.h"
+#include "TempDir.h"
 
 #include "facts/GameFiles.h"
 #include "scores/Scores.h"
@@ -30,8 +33,7 @@ const std::filesystem::path &wordFolder()
     static const auto folder = [] {
         auto made = bench::scratch() / "words30";
         std::filesystem::create_directory(made);
-        for (char c = '1'; c <= '6'; ++c)
-            bench::writeFile(made / ("word" + std::string(1, c) + ".resurs"), kWord + "\r\n");
+        testing_support::writeWordFiles(made, kWord + "\r\n");
         return made;
     }();
     return folder;
@@ -51,7 +53,7 @@ void release(const QString &text)
 // word; with `repaint`, the events it posted (the label's repaint) are processed too.
 void BM_WindowKeyPress(benchmark::State &state, bool repaint)
 {
-    bench::InFolder in(wordFolder());
+    testing_support::InFolder in(wordFolder());
     const QString typed = QStringLiteral("а");
     const QString shown = QStringLiteral("А");
     Form1->E->setFocus();
@@ -81,12 +83,28 @@ double trimmedResident()
     return bench::residentBytes();
 }
 
+// One timed round of a menu item, from its trigger to the events it posted done with; `before`
+// runs untimed just ahead of it. Returns the peak of resident memory in the round above the
+// resident set before it (heap trimmed), and leaves the timer paused for the caller's checks.
+template<typename Before> double timedRound(benchmark::State &state, QAction *item, Before before)
+{
+    state.PauseTiming();
+    const double idle = trimmedResident();
+    bench::resetPeakResident();
+    before();
+    state.ResumeTiming();
+    item->trigger();
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    return bench::peakResidentBytes() - idle;
+}
+
 // From the menu item "Одинарная игра" (through the dispatch point) to the list laid out and
 // painted. The memory is read while the list shows and after it is hidden again by its
 // double-click handler, against the memory before.
 void BM_ScoreListShow(benchmark::State &state)
 {
-    bench::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
+    testing_support::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
     const double fileSize
         = static_cast<double>(std::filesystem::file_size(facts::scoreFileName(1)));
     double before = 0, shown = 0, hidden = 0, trimmed = 0;
@@ -115,7 +133,7 @@ BENCHMARK(BM_ScoreListShow)->Unit(benchmark::kMillisecond);
 // The baseline for the score list, in the same run.
 void BM_GetlineSplit(benchmark::State &state)
 {
-    bench::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
+    testing_support::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
     double before = 0, held = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -146,12 +164,13 @@ const std::filesystem::path &oddScoreFolder(Odd odd)
             made[i] = bench::scratch() / names[i];
             std::filesystem::create_directory(made[i]);
         }
-        bench::writeFile(made[0] / "1.resurs", bench::scoreLines(1000));
+        using namespace testing_support;
+        writeFile(made[0] / "1.resurs", bench::scoreLines(1000));
         // 32,767 characters: all that the name box takes.
-        bench::writeFile(made[1] / "1.resurs", bench::mixedScoreLines(200, 32767));
-        bench::writeFile(made[2] / "1.resurs", bench::mixedScoreLines(1, 10 * 1024 * 1024));
-        bench::writeSparse(made[3] / "1.resurs", "Velmorin 40\r\n", 2LL << 30);
-        bench::writeSparse(made[4] / "1.resurs", "Velmorin 40\r\n", 64LL << 30);
+        writeFile(made[1] / "1.resurs", mixedScoreLines(200, 32767));
+        writeFile(made[2] / "1.resurs", mixedScoreLines(1, 10 * 1024 * 1024));
+        writeSparse(made[3] / "1.resurs", kSingleReset, 2LL << 30);
+        writeSparse(made[4] / "1.resurs", kSingleReset, 64LL << 30);
         return made;
     }();
     return folders[static_cast<std::size_t>(odd)];
@@ -163,17 +182,10 @@ const int kOddLines[] = { 1000, 200, 1, 1, 1 };
 // resident set before (heap trimmed), read while the list shows.
 void BM_OddScoreList(benchmark::State &state, Odd odd)
 {
-    bench::InFolder in(oddScoreFolder(odd));
+    testing_support::InFolder in(oddScoreFolder(odd));
     double peak = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const double idle = trimmedResident();
-        bench::resetPeakResident();
-        state.ResumeTiming();
-        Form1->N25->trigger();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        peak = std::max(peak, bench::peakResidentBytes() - idle);
+        peak = std::max(peak, timedRound(state, Form1->N25, [] {}));
         if (!Form1->LB->isVisible()
             || Form1->LB->model()->rowCount() != kOddLines[static_cast<int>(odd)])
             state.SkipWithError("the list does not show the file");
@@ -192,7 +204,7 @@ BENCHMARK_CAPTURE(BM_OddScoreList, sparse_64gb, Odd::Sparse64GB)->Unit(benchmark
 // The list already showing the file: one repaint of its rows.
 void BM_OddScoreListRepaint(benchmark::State &state, Odd odd)
 {
-    bench::InFolder in(oddScoreFolder(odd));
+    testing_support::InFolder in(oddScoreFolder(odd));
     Form1->N25->trigger();
     QCoreApplication::processEvents();
     if (!Form1->LB->isVisible())
@@ -219,12 +231,9 @@ const std::filesystem::path &newGameFolder(Words words)
             bench::scratch() / "words-100k", bench::scratch() / "words-64gb" };
         for (const auto &folder : made)
             std::filesystem::create_directory(folder);
-        for (char c = '1'; c <= '6'; ++c) {
-            const std::string name = "word" + std::string(1, c) + ".resurs";
-            bench::writeFile(made[0] / name, bench::wordLines(254));
-            bench::writeFile(made[1] / name, std::string(100'000, '\xC0') + "\r\n");
-            bench::writeSparse(made[2] / name, "", 64LL << 30);
-        }
+        testing_support::writeWordFiles(made[0], bench::wordLines(254));
+        testing_support::writeWordFiles(made[1], std::string(100'000, '\xC0') + "\r\n");
+        testing_support::writeSparseWordFiles(made[2], 64LL << 30);
         return made;
     }();
     return folders[static_cast<std::size_t>(words)];
@@ -239,23 +248,17 @@ void BM_NewGame(benchmark::State &state, Words words, bool again = false)
         // A game on the ordinary files first: a pattern of a MiB leaves the window that wide,
         // and narrowing it again must not be timed as the next pick. For a second game, the
         // first is on the same files.
-        bench::InFolder normal(newGameFolder(again ? words : Words::Normal));
+        testing_support::InFolder normal(newGameFolder(again ? words : Words::Normal));
         Form1->N2->trigger();
         QCoreApplication::processEvents();
     }
-    bench::InFolder in(newGameFolder(words));
+    testing_support::InFolder in(newGameFolder(words));
     double peak = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const double idle = trimmedResident();
-        bench::resetPeakResident();
-        if (!again)
-            Form1->L->setText({});
-        state.ResumeTiming();
-        Form1->N2->trigger();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        peak = std::max(peak, bench::peakResidentBytes() - idle);
+        peak = std::max(peak, timedRound(state, Form1->N2, [again] {
+            if (!again)
+                Form1->L->setText({});
+        }));
         if (Form1->L->text().isEmpty() || !GameState.InGame || GameState.Pattern.empty())
             state.SkipWithError("no word was picked");
         state.ResumeTiming();

@@ -9,8 +9,8 @@
 namespace {
 
 using game::Mark;
-using gametest::cp;
 using gametest::GameTest;
+using testing_support::cp;
 using Calls = std::vector<std::string>;
 
 class FailureTest : public GameTest

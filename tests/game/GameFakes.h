@@ -4,6 +4,8 @@
 // Shared pieces of the game tests: a window that records what the rules do to it, a source of
 // chance that plays back scripted draws, and a fixture that runs a game in a temporary folder.
 
+#include "FileWriters.h"
+#include "FixtureText.h"
 #include "TempDir.h"
 #include "game/GameState.h"
 #include "game/GameWindow.h"
@@ -23,63 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace gametest {
-
-// Windows-1251 bytes from UTF-8 text, so that fixtures can be written as "КОТ".
-inline std::string cp(std::string_view utf8)
-{
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            continue;
-        }
-        if ((b & 0xE0) != 0xC0 || i + 1 >= utf8.size())
-            throw std::invalid_argument("fixture text outside Cyrillic");
-        unsigned code = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
-        if (code >= 0x410 && code <= 0x44F)
-            out += static_cast<char>(0xC0 + (code - 0x410));
-        else if (code == 0x401)
-            out += static_cast<char>(0xA8);
-        else if (code == 0x451)
-            out += static_cast<char>(0xB8);
-        else
-            throw std::invalid_argument("fixture text outside Cyrillic");
-    }
-    return out;
-}
-
-// The reverse, for readable records: Cyrillic back to UTF-8, a 0 byte as '.', other high bytes
-// as \xNN.
-inline std::string show(std::string_view bytes)
-{
-    std::string out;
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        unsigned code = 0;
-        if (b == 0)
-            out += '.';
-        else if (b < 0x80)
-            out += c;
-        else if (b >= 0xC0)
-            code = 0x410 + (b - 0xC0);
-        else if (b == 0xA8)
-            code = 0x401;
-        else if (b == 0xB8)
-            code = 0x451;
-        else {
-            static const char digits[] = "0123456789ABCDEF";
-            out += "\\x";
-            out += digits[b >> 4];
-            out += digits[b & 0xF];
-        }
-        if (code != 0) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-    return out;
-}
 
 inline const char *markName(game::Mark m)
 {
@@ -126,8 +71,14 @@ public:
         return out;
     }
 
-    void setLabel(std::string_view text) override { calls.push_back("setLabel " + show(text)); }
-    void addMemoLine(std::string_view line) override { calls.push_back("memo " + show(line)); }
+    void setLabel(std::string_view text) override
+    {
+        calls.push_back("setLabel " + testing_support::show(text));
+    }
+    void addMemoLine(std::string_view line) override
+    {
+        calls.push_back("memo " + testing_support::show(line));
+    }
     void clearMemo() override { calls.push_back("clearMemo"); }
     void clearPicture() override { calls.push_back("clearPicture"); }
     void moveTo(int x, int y) override { calls.push_back("moveTo " + xy(x, y)); }
@@ -198,17 +149,12 @@ protected:
     game::Context ctx() { return { state, window, random }; }
 
     // The same lines in all six word files, so that any category gives them.
-    void writeWords(std::string_view utf8Lines) { writeWordBytes(cp(utf8Lines)); }
+    void writeWords(std::string_view utf8Lines) { writeWordBytes(testing_support::cp(utf8Lines)); }
     void writeWordBytes(std::string_view bytes)
     {
-        for (int c = 1; c <= 6; ++c)
-            dir.write("word" + std::to_string(c) + ".resurs", bytes);
+        testing_support::writeWordFiles(dir.path(), bytes);
     }
-    void removeWords()
-    {
-        for (int c = 1; c <= 6; ++c)
-            std::filesystem::remove(dir.path() / ("word" + std::to_string(c) + ".resurs"));
-    }
+    void removeWords() { testing_support::removeWordFiles(dir.path()); }
 
     // New game on line n of the word files.
     void startGame(unsigned n = 1)
@@ -225,7 +171,7 @@ protected:
             window.edit = std::string(1, static_cast<char>(key));
         return key;
     }
-    void type(std::string_view utf8Keys) { typeBytes(cp(utf8Keys)); }
+    void type(std::string_view utf8Keys) { typeBytes(testing_support::cp(utf8Keys)); }
     void typeBytes(std::string_view keys)
     {
         for (char k : keys)

@@ -6,8 +6,8 @@
 namespace {
 
 using game::Mark;
-using gametest::cp;
 using gametest::GameTest;
+using testing_support::cp;
 using Calls = std::vector<std::string>;
 
 // `distinct` letters from А on, the whole run repeated `times` times.

@@ -6,8 +6,8 @@
 
 namespace {
 
-using gametest::cp;
 using gametest::GameTest;
+using testing_support::cp;
 using Calls = std::vector<std::string>;
 
 struct Start

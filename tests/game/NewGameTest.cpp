@@ -8,8 +8,8 @@
 namespace {
 
 using game::Mark;
-using gametest::cp;
 using gametest::GameTest;
+using testing_support::cp;
 using Calls = std::vector<std::string>;
 
 const Calls kBeforeThePick
@@ -50,8 +50,7 @@ TEST_F(GameTest, NewGameResetsFromTheMarksPicksAWordAndDrawsTheGallows)
 TEST_F(GameTest, NewGameDuringAGameStartsAfreshFromTheMarks)
 {
     writeWords("КОТ\n");
-    dir.write("1.resurs", "Velmorin 40\r\n");
-    dir.write("2.resurs", "Velmorin 4\r\n");
+    testing_support::writeScoreFiles(dir.path());
     state.InGame = true;
     state.GameType = 1;
     state.Score = 37;
@@ -72,8 +71,8 @@ TEST_F(GameTest, NewGameDuringAGameStartsAfreshFromTheMarks)
     EXPECT_EQ(state.NextWrongSlot, 1);
     EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
     EXPECT_TRUE(state.InGame);
-    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\n");
-    EXPECT_EQ(dir.read("2.resurs"), "Velmorin 4\r\n");
+    EXPECT_EQ(dir.read("1.resurs"), testing_support::kSingleReset);
+    EXPECT_EQ(dir.read("2.resurs"), testing_support::kUntilLossReset);
 }
 
 // A missing word file stops the new game inside the pick: everything before it is done, the

@@ -9,8 +9,8 @@
 
 namespace {
 
-using gametest::cp;
 using gametest::GameTest;
+using testing_support::cp;
 
 class PickWordTest : public GameTest
 {
@@ -53,7 +53,7 @@ TEST_F(PickWordTest, CategoryForEveryDrawFollowsCapAndForwardSearch)
         { "", "666666666666666666" }, // nothing enabled: category 6
     };
     for (int c = 1; c <= 6; ++c)
-        dir.write("word" + std::to_string(c) + ".resurs", std::to_string(c) + "\r\n");
+        dir.write(testing_support::wordFile(c), std::to_string(c) + "\r\n");
 
     for (const Row &row : rows) {
         for (unsigned r = 1; r <= 18; ++r) {

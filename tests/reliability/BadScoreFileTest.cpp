@@ -30,7 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using gametest::cp;
+using testing_support::cp;
 using testing_support::TempDir;
 using namespace std::string_literals;
 
@@ -172,29 +172,6 @@ TEST_F(BadScoreFileTest, AResetReportsTheFileOrLeavesOnlyTheDefaultLine)
         if (c.message.empty()) {
             EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n");
         }
-    }
-}
-
-TEST_F(BadScoreFileTest, TheListShowsOddBytesAsTheirLines)
-{
-    using Lines = std::vector<std::string>;
-    struct Case
-    {
-        const char *what;
-        std::string content;
-        Lines items;
-    };
-    const Case cases[] = {
-        { "lone CRs", "A 1\rB 2\rC 3", { "A 1", "B 2", "C 3" } },
-        { "NUL cuts the rest", "A 1\r\nB\0 2\r\nC 3\r\n"s, { "A 1", "B" } },
-        { "NUL, then lone CRs", "\r\r\0\r"s, { "", "" } },
-        { "only a NUL", "\0"s, {} },
-        { "high bytes", "\xFF\x98\x80 255\r\n", { "\xFF\x98\x80 255" } },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        dir.write(kSingle, c.content);
-        EXPECT_EQ(scores::loadScoreLines(kSingle), c.items);
     }
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using gametest::cp;
+using testing_support::cp;
 using testing_support::TempDir;
 using namespace std::string_literals;
 
@@ -177,7 +177,7 @@ TEST_F(BadWordFileTest, EveryFileKindGivesAWordOrTheRightError)
             ASSERT_NO_THROW(startGame(c.line));
             EXPECT_TRUE(*c.word == state.HiddenWord)
                 << "word of " << state.HiddenWord.size()
-                << " bytes: " << gametest::show(state.HiddenWord.substr(0, 40));
+                << " bytes: " << testing_support::show(state.HiddenWord.substr(0, 40));
             EXPECT_EQ(state.Pattern, hidden(*c.word));
             EXPECT_TRUE(state.InGame);
         } else {

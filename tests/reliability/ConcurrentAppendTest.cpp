@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -36,11 +37,41 @@ std::string nameOf(int process, int line)
     return name;
 }
 
-[[noreturn]] void appendAll(int process, int startFd)
+// Everyone waits until the parent closes the pipe, so that all start together.
+void waitFor(int fd)
 {
     char go;
-    // Everyone waits until the parent closes the pipe, so that all start together.
-    while (::read(startFd, &go, 1) < 0) { }
+    while (::read(fd, &go, 1) < 0) { }
+}
+
+// Starts kProcesses children, `child(p)` in child p; it ends the child.
+template<typename Child> std::vector<pid_t> forkProcesses(Child child)
+{
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            throw std::runtime_error("fork failed");
+        if (pid == 0)
+            child(p);
+        children.push_back(pid);
+    }
+    return children;
+}
+
+// Waits for the children; each must have exited with status 0.
+void expectCleanExits(const std::vector<pid_t> &children, const char *who)
+{
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << who << " failed";
+    }
+}
+
+[[noreturn]] void appendAll(int process, int startFd)
+{
+    waitFor(startFd);
     try {
         for (int i = 0; i < kLinesEach; ++i)
             scores::AppendLine("2.resurs", scores::resultLine(nameOf(process, i), std::uint8_t(i)));
@@ -56,23 +87,13 @@ TEST(ConcurrentAppendTest, EightProcessesLoseAndTearNoLine)
     dir.write("2.resurs", "");
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
-    std::vector<pid_t> children;
-    for (int p = 0; p < kProcesses; ++p) {
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(start[1]);
-            appendAll(p, start[0]);
-        }
-        children.push_back(pid);
-    }
+    const std::vector<pid_t> children = forkProcesses([&](int p) {
+        ::close(start[1]);
+        appendAll(p, start[0]);
+    });
     ::close(start[0]);
     ::close(start[1]);
-    for (pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an appender failed";
-    }
+    ASSERT_NO_FATAL_FAILURE(expectCleanExits(children, "an appender"));
 
     const std::string content = dir.read("2.resurs");
     std::size_t expectedSize = 0;
@@ -162,12 +183,6 @@ std::string snapshot(const char *name)
     return content;
 }
 
-void waitFor(int fd)
-{
-    char go;
-    while (::read(fd, &go, 1) < 0) { }
-}
-
 // Runs one append or reset, keeping the longest time one took.
 template<typename Write> void timed(Tally &tally, Write write)
 {
@@ -241,17 +256,11 @@ TEST(ConcurrentAppendTest, EightAppendersAndAResetterLeaveOnlyWholeLines)
     int last[2];
     ASSERT_EQ(::pipe(start), 0);
     ASSERT_EQ(::pipe(last), 0);
-    std::vector<pid_t> appenders;
-    for (int p = 0; p < kProcesses; ++p) {
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(start[1]);
-            ::close(last[1]);
-            appendUntil(tally, p, start[0], last[0]);
-        }
-        appenders.push_back(pid);
-    }
+    const std::vector<pid_t> appenders = forkProcesses([&](int p) {
+        ::close(start[1]);
+        ::close(last[1]);
+        appendUntil(tally, p, start[0], last[0]);
+    });
     const pid_t resetter = ::fork();
     ASSERT_GE(resetter, 0);
     if (resetter == 0) {
@@ -271,14 +280,9 @@ TEST(ConcurrentAppendTest, EightAppendersAndAResetterLeaveOnlyWholeLines)
         bad = firstBadLine(snapshot("2.resurs"));
         ++snapshots;
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(resetter, &status, 0), resetter);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the resetter failed";
+    ASSERT_NO_FATAL_FAILURE(expectCleanExits({ resetter }, "the resetter"));
     ::close(last[1]); // the resets are over: one more line each
-    for (pid_t pid : appenders) {
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "an appender failed";
-    }
+    ASSERT_NO_FATAL_FAILURE(expectCleanExits(appenders, "an appender"));
     EXPECT_EQ(bad, "") << "after " << snapshots << " looks at the file";
 
     const std::string content = dir.read("2.resurs");

@@ -2,9 +2,10 @@
 // The real window after a run of failures: every failing event shows its own error box and only
 // one, the window goes on with the next event, and a game is played to its end afterwards. A
 // player's name in characters that Windows-1251 lacks reaches the score file as "?".
-#include "WindowFixture.h"
+#include "BoxCatcher.h"
+#include "FormFixture.h"
+#include "Keys.h"
 
-#include "TempDir.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
 #include "ui/ErrorBox.h"
@@ -12,12 +13,9 @@
 #include "ui/widgets/GameText.h"
 #include "ui/widgets/ScoreLines.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -26,36 +24,10 @@
 #include <typeinfo>
 #include <unistd.h>
 
-using testing_support::TempDir;
+using namespace testing_support;
 namespace fs = std::filesystem;
 
-namespace {
-
-// Closes every message box that opens while it lives, keeping their texts in order, so that a
-// second box raised by the same event shows up as one more entry instead of a hung test.
-class BoxLog
-{
-public:
-    BoxLog()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts.append(box->text());
-            box->button(QMessageBox::Ok)->click();
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
-} // namespace
-
-class WindowErrorsTest : public QObject
+class WindowErrorsTest : public FormTest
 {
     Q_OBJECT
 
@@ -77,96 +49,78 @@ private:
     template<typename Event> QStringList boxesOf(Event event);
     QString pathOf(const char *name) const
     {
-        return QString::fromStdString((m_dir->path() / name).string());
-    }
-    void writeWords(const QString &word) const
-    {
-        for (int k = 1; k <= 6; ++k)
-            m_dir->write("word" + std::to_string(k) + ".resurs", ui_test::bytes(word) + "\r\n");
+        return QString::fromStdString((dir().path() / name).string());
     }
 
-    std::unique_ptr<TempDir> m_dir;
-    std::unique_ptr<BoxLog> m_boxes;
-    TForm1 *m_form = nullptr;
+    std::unique_ptr<BoxCatcher> m_boxes;
 };
 
 template<typename Event> QStringList WindowErrorsTest::boxesOf(Event event)
 {
-    const qsizetype before = m_boxes->texts.size();
+    const qsizetype before = m_boxes->boxes().size();
     event();
     QTest::qWait(30); // a box opened late would still be caught
-    return m_boxes->texts.mid(before);
+    return m_boxes->texts().mid(before);
 }
 
+// Every box of a test is caught, however many one event opens.
 void WindowErrorsTest::init()
 {
-    m_dir = std::make_unique<TempDir>();
-    GameState = game::GameState {};
-    game::startUp(GameState);
-    m_form = new TForm1;
-    Form1 = m_form;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
-    m_boxes = std::make_unique<BoxLog>();
+    QVERIFY(m_fx.setUp());
+    m_boxes = std::make_unique<BoxCatcher>();
 }
 
 void WindowErrorsTest::cleanup()
 {
     m_boxes.reset();
-    delete m_form;
-    m_form = Form1 = nullptr;
-    game::shutDown(GameState);
-    m_dir.reset();
+    m_fx.tearDown();
 }
 
 void WindowErrorsTest::eachErrorInItsOwnBoxThenAGame()
 {
     // No word file: the new game stops at the pick.
-    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList { "File not found." });
-    QCOMPARE(m_form->L->text(), QString());
+    QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList { "File not found." });
+    QCOMPARE(form()->L->text(), QString());
 
     // A game lost with no score file: its line cannot be written.
-    writeWords("КОТ");
-    m_form->N2->trigger();
-    QCOMPARE(m_form->L->text(), QString("***"));
-    ui_test::typeText(m_form->E, "абвгд");
-    QCOMPARE(
-        boxesOf([&] { ui_test::typeKey(m_form->E, u'е'); }), QStringList { "File not found." });
+    m_fx.writeWords("КОТ");
+    form()->N2->trigger();
+    QCOMPARE(form()->L->text(), QString("***"));
+    typeText(form()->E, "абвгд");
+    QCOMPARE(boxesOf([&] { typeKey(form()->E, u'е'); }), QStringList { "File not found." });
     QVERIFY(GameState.InGame);
 
     // Showing the missing file, a reset onto a full disk, showing a folder.
-    const QStringList shown = boxesOf([&] { m_form->N25->trigger(); });
+    const QStringList shown = boxesOf([&] { form()->N25->trigger(); });
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].startsWith("Cannot open file \"" + pathOf("1.resurs") + "\". "),
         qPrintable(shown[0]));
-    QVERIFY(!m_form->LB->isVisible());
-    fs::create_symlink("/dev/full", m_dir->path() / "1.resurs");
-    QCOMPARE(boxesOf([&] { m_form->N28->trigger(); }), QStringList { "Disk full." });
-    fs::create_directory(m_dir->path() / "2.resurs");
-    QCOMPARE(boxesOf([&] { m_form->N26->trigger(); }),
+    QVERIFY(!form()->LB->isVisible());
+    fs::create_symlink("/dev/full", dir().path() / "1.resurs");
+    QCOMPARE(boxesOf([&] { form()->N28->trigger(); }), QStringList { "Disk full." });
+    fs::create_directory(dir().path() / "2.resurs");
+    QCOMPARE(boxesOf([&] { form()->N26->trigger(); }),
         QStringList { "Cannot open file \"" + pathOf("2.resurs") + "\". Is a directory." });
-    QVERIFY(!m_form->LB->isVisible());
+    QVERIFY(!form()->LB->isVisible());
 
     // Once the file is there, the next key writes the lost game's line, and a new game is
     // played and won without a single box.
-    fs::remove(m_dir->path() / "1.resurs");
+    fs::remove(dir().path() / "1.resurs");
     QCOMPARE(boxesOf([&] {
-        m_form->N28->trigger();
-        ui_test::typeKey(m_form->E, u'1');
-        m_form->N2->trigger();
-        ui_test::typeText(m_form->E, "кот");
-        m_form->N25->trigger();
+        form()->N28->trigger();
+        typeKey(form()->E, u'1');
+        form()->N2->trigger();
+        typeText(form()->E, "кот");
+        form()->N25->trigger();
     }),
         QStringList());
     QVERIFY(!GameState.InGame);
-    QCOMPARE(m_form->L->text(), QString("КОТ"));
-    QCOMPARE(m_dir->read("1.resurs"), "Velmorin 40\r\nNoname 0\r\nNoname 198\r\n");
-    QVERIFY(m_form->LB->isVisible());
-    QCOMPARE(m_form->LB->lines(),
+    QCOMPARE(form()->L->text(), QString("КОТ"));
+    QCOMPARE(dir().read("1.resurs"), "Velmorin 40\r\nNoname 0\r\nNoname 198\r\n");
+    QVERIFY(form()->LB->isVisible());
+    QCOMPARE(form()->LB->lines(),
         (std::vector<std::string> { "Velmorin 40", "Noname 0", "Noname 198" }));
-    QCOMPARE(m_boxes->texts.size(), 5);
+    QCOMPARE(m_boxes->boxes().size(), 5);
 }
 
 // The game folder deleted while the game runs: the list's box names the folder as it was at
@@ -174,12 +128,12 @@ void WindowErrorsTest::eachErrorInItsOwnBoxThenAGame()
 void WindowErrorsTest::aDeletedGameFolderIsNamedByItsFullPath()
 {
     platform::rememberWorkingFolder(); // as the program's start-up does
-    fs::remove_all(m_dir->path());
-    QCOMPARE(boxesOf([&] { m_form->N25->trigger(); }),
+    fs::remove_all(dir().path());
+    QCOMPARE(boxesOf([&] { form()->N25->trigger(); }),
         QStringList {
             "Cannot open file \"" + pathOf("1.resurs") + "\". No such file or directory." });
-    QVERIFY(!m_form->LB->isVisible());
-    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList { "File not found." });
+    QVERIFY(!form()->LB->isVisible());
+    QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList { "File not found." });
 }
 
 void WindowErrorsTest::nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data()
@@ -200,45 +154,25 @@ void WindowErrorsTest::nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, written);
-    m_dir->write("1.resurs", "");
-    writeWords("КОТ");
-    m_form->LE->setText(name);
-    m_form->N2->trigger();
-    ui_test::typeText(m_form->E, "кот");
-    QCOMPARE(m_boxes->texts, QStringList());
-    QCOMPARE(QByteArray::fromStdString(m_dir->read("1.resurs")), written + " 198\r\n");
+    dir().write("1.resurs", "");
+    m_fx.writeWords("КОТ");
+    form()->LE->setText(name);
+    form()->N2->trigger();
+    typeText(form()->E, "кот");
+    QCOMPARE(m_boxes->texts(), QStringList());
+    QCOMPARE(QByteArray::fromStdString(dir().read("1.resurs")), written + " 198\r\n");
 }
-
-namespace {
-
-// `length` characters of Cyrillic and Latin letters and spaces in random order, as Windows-1251.
-std::string mixedName(std::size_t length, unsigned seed)
-{
-    std::string name;
-    for (std::size_t i = 0; i < length; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        const unsigned r = (seed >> 16) & 0x7fff;
-        name += r % 9 == 0 ? ' '
-            : r % 9 <= 4   ? static_cast<char>(0xC0 + r / 9 % 64)
-                           : static_cast<char>((r % 2 ? 'a' : 'A') + r / 9 % 26);
-    }
-    return name;
-}
-
-} // namespace
 
 void WindowErrorsTest::longAndHugeScoreFilesShowWhatFits_data()
 {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<qint64>("size"); // made this long with a hole, or 0
     QTest::addColumn<int>("rows");
-    std::string names;
-    for (unsigned i = 0; i < 199; ++i)
-        names += mixedName(32767, i) + " 7\r\n";
     QTest::newRow("200 names of 32,767 characters, the last typed into the name box")
-        << QByteArray::fromStdString(names) << qint64(0) << 200;
+        << QByteArray::fromStdString(mixedScoreLines(199, 32767)) << qint64(0) << 200;
+    unsigned seed = 1;
     QTest::newRow("one 10 MB line")
-        << QByteArray::fromStdString(mixedName(10 * 1024 * 1024, 1)) << qint64(0) << 1;
+        << QByteArray::fromStdString(mixedName(10 * 1024 * 1024, seed)) << qint64(0) << 1;
     QTest::newRow("2 GB: 13 bytes, then a hole")
         << QByteArray("Velmorin 40\r\n") << qint64(2LL << 30) << 1;
     QTest::newRow("64 GB: 13 bytes, then a hole")
@@ -252,29 +186,30 @@ void WindowErrorsTest::longAndHugeScoreFilesShowWhatFits()
     QFETCH(QByteArray, head);
     QFETCH(qint64, size);
     QFETCH(int, rows);
-    m_dir->write("1.resurs", head.toStdString());
+    dir().write("1.resurs", head.toStdString());
     if (size > 0)
         QCOMPARE(::truncate("1.resurs", off_t(size)), 0);
     if (rows == 200) {
         // The name box takes 32,767 characters, and a game's end writes them all.
-        writeWords("КОТ");
-        m_form->LE->setText(ui::toUnicode(mixedName(32767, 199)));
-        m_form->N2->trigger();
-        ui_test::typeText(m_form->E, "кот");
+        m_fx.writeWords("КОТ");
+        unsigned seed = 199;
+        form()->LE->setText(ui::toUnicode(mixedName(32767, seed)));
+        form()->N2->trigger();
+        typeText(form()->E, "кот");
     }
     QCOMPARE(boxesOf([&] {
-        m_form->N25->trigger();
-        m_form->LB->viewport()->repaint();
+        form()->N25->trigger();
+        form()->LB->viewport()->repaint();
     }),
         QStringList());
-    QVERIFY(m_form->LB->isVisible());
-    QAbstractItemModel *model = m_form->LB->model();
+    QVERIFY(form()->LB->isVisible());
+    QAbstractItemModel *model = form()->LB->model();
     QCOMPARE(model->rowCount(), rows);
-    const QFontMetrics metrics(m_form->LB->font());
-    const int width = m_form->LB->viewport()->width();
+    const QFontMetrics metrics(form()->LB->font());
+    const int width = form()->LB->viewport()->width();
     QVERIFY(width >= 500);
     // A sparse file is its head up to the hole (never read whole here).
-    const std::string file = size > 0 ? head.toStdString() : m_dir->read("1.resurs");
+    const std::string file = size > 0 ? head.toStdString() : dir().read("1.resurs");
     std::size_t at = 0;
     for (int row = 0; row < rows; ++row) {
         const std::size_t end = std::min(file.find("\r\n", at), file.size());
@@ -286,19 +221,19 @@ void WindowErrorsTest::longAndHugeScoreFilesShowWhatFits()
         if (shown.size() < line.size())
             QVERIFY2(metrics.horizontalAdvance(shown) > width, qPrintable(QString::number(row)));
     }
-    QVERIFY(m_form->LB->lines().size() == std::size_t(rows));
-    m_form->LBClick(nullptr);
-    QVERIFY(!m_form->LB->isVisible());
+    QVERIFY(form()->LB->lines().size() == std::size_t(rows));
+    form()->LBClick(nullptr);
+    QVERIFY(!form()->LB->isVisible());
 }
 
 // The hard bound on a row: that many of the narrowest character the list's font draws are
 // still wider than the list, so it never cuts what could show.
 void WindowErrorsTest::noRowIsCutBeforeTheListsEdge()
 {
-    m_dir->write("1.resurs", "");
-    m_form->N25->trigger();
-    const QFontMetrics metrics(m_form->LB->font());
-    const int width = m_form->LB->viewport()->width();
+    dir().write("1.resurs", "");
+    form()->N25->trigger();
+    const QFontMetrics metrics(form()->LB->font());
+    const int width = form()->LB->viewport()->width();
     QVERIFY(width >= 500);
     for (int byte = 1; byte < 256; ++byte) {
         const QString one = ui::toUnicode(std::string(1, static_cast<char>(byte)));
@@ -312,7 +247,7 @@ void WindowErrorsTest::noRowIsCutBeforeTheListsEdge()
 // The box names the failure, never the library's class of it.
 void WindowErrorsTest::aFailedAllocationSaysOutOfMemory()
 {
-    const auto boxOf = [&](auto raise) { return boxesOf([&] { ui::dispatch(m_form, raise); }); };
+    const auto boxOf = [&](auto raise) { return boxesOf([&] { ui::dispatch(form(), raise); }); };
     QCOMPARE(boxOf([] { throw std::bad_alloc(); }), QStringList { "Out of memory." });
     QCOMPARE(boxOf([] { std::string().reserve(std::string().max_size() + 1); }),
         QStringList { "Out of memory." });
@@ -320,9 +255,9 @@ void WindowErrorsTest::aFailedAllocationSaysOutOfMemory()
     QCOMPARE(
         boxOf([] { throw platform::IoError(101, "Disk full"); }), QStringList { "Disk full." });
     // And the window goes on: a new game with a word file that is back.
-    writeWords("КОТ");
-    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList());
-    QCOMPARE(m_form->L->text(), QString("***"));
+    m_fx.writeWords("КОТ");
+    QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList());
+    QCOMPARE(form()->L->text(), QString("***"));
 }
 
 // Six 64 GB sparse word files without a line end: the word is the line's first MiB of NUL
@@ -330,39 +265,35 @@ void WindowErrorsTest::aFailedAllocationSaysOutOfMemory()
 // screens, and the game goes on to its end.
 void WindowErrorsTest::hugeWordFilesGiveAWordTheWindowCanHold()
 {
-    m_dir->write("1.resurs", "");
-    for (int k = 1; k <= 6; ++k) {
-        const std::string name = "word" + std::to_string(k) + ".resurs";
-        m_dir->write(name, "");
-        QCOMPARE(::truncate(name.c_str(), off_t(64) << 30), 0);
-    }
-    QCOMPARE(boxesOf([&] { m_form->N2->trigger(); }), QStringList());
+    dir().write("1.resurs", "");
+    writeSparseWordFiles(dir().path(), 64LL << 30);
+    QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList());
     QCOMPARE(GameState.HiddenWord, std::string(platform::kMaxLineBytes, '\0'));
     // The game keeps the whole pattern; the label is handed only a start of it that reaches
     // past the screens' edge, where the rest could never show.
     QCOMPARE(GameState.Pattern, std::string(platform::kMaxLineBytes, '*'));
-    const QString handed = m_form->L->text();
+    const QString handed = form()->L->text();
     QCOMPARE(handed, QString(handed.size(), '*'));
     QVERIFY2(handed.size() < 64 * 1024, qPrintable(QString::number(handed.size())));
-    QVERIFY(m_form->L->reachesPastScreens());
-    const int screens = m_form->L->screen()->virtualGeometry().width();
-    QVERIFY(m_form->L->width() <= screens);
-    QVERIFY(m_form->L->width() > 257 - 56);
-    QCOMPARE(m_form->centralWidget()->width(), 56 + m_form->L->width());
+    QVERIFY(form()->L->reachesPastScreens());
+    const int screens = form()->L->screen()->virtualGeometry().width();
+    QVERIFY(form()->L->width() <= screens);
+    QVERIFY(form()->L->width() > 257 - 56);
+    QCOMPARE(form()->centralWidget()->width(), 56 + form()->L->width());
     // Six misses: a loss, its line written.
-    QCOMPARE(boxesOf([&] { ui_test::typeText(m_form->E, "абвгде"); }), QStringList());
+    QCOMPARE(boxesOf([&] { typeText(form()->E, "абвгде"); }), QStringList());
     QVERIFY(!GameState.InGame);
-    QCOMPARE(m_dir->read("1.resurs"), "Noname 0\r\n");
+    QCOMPARE(dir().read("1.resurs"), "Noname 0\r\n");
     // The word shown after the loss: its NUL bytes may advance by nothing, so the label may be
     // handed more of it, but only ever a start of the word.
-    const QString word = m_form->L->text();
+    const QString word = form()->L->text();
     QVERIFY(!word.isEmpty() && word.size() <= qsizetype(platform::kMaxLineBytes));
     QCOMPARE(word, ui::toUnicode(std::string_view(GameState.HiddenWord).substr(0, word.size())));
     // A short word afterwards narrows the window again.
-    writeWords("КОТ");
-    m_form->N2->trigger();
-    QCOMPARE(m_form->L->text(), QString("***"));
-    QCOMPARE(m_form->centralWidget()->width(), 257);
+    m_fx.writeWords("КОТ");
+    form()->N2->trigger();
+    QCOMPARE(form()->L->text(), QString("***"));
+    QCOMPARE(form()->centralWidget()->width(), 257);
 }
 
 QTEST_MAIN(WindowErrorsTest)

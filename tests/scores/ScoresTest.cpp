@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The score files: bytes on disk exactly, resets, and the split for the score list.
+// The score files: bytes on disk exactly, resets, and the split for the score list (each of its
+// rules in the one table here).
 #include "scores/Scores.h"
 
 #include "platform/Error.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using testing_support::TempDir;
+using namespace std::string_literals;
 
 struct AppendCase
 {
@@ -118,6 +120,12 @@ TEST(SplitScoreLinesTest, FollowsTheListRules)
         { "NUL first", std::string("\0A", 2), {} },
         { "empty file", "", {} },
         { "high bytes kept", "\xC0\xFF 9", { "\xC0\xFF 9" } },
+        // Odd bytes that a score file may hold.
+        { "lone CRs", "A 1\rB 2\rC 3", { "A 1", "B 2", "C 3" } },
+        { "NUL cuts the rest", "A 1\r\nB\0 2\r\nC 3\r\n"s, { "A 1", "B" } },
+        { "NUL, then lone CRs", "\r\r\0\r"s, { "", "" } },
+        { "only a NUL", "\0"s, {} },
+        { "high bytes", "\xFF\x98\x80 255\r\n", { "\xFF\x98\x80 255" } },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(scores::splitScoreLines(c.content), c.lines) << c.what;
@@ -133,6 +141,10 @@ TEST(SplitScoreLinesTest, FollowsTheListRules)
         for (const std::string &line : c.lines)
             firstBytes.push_back(line.substr(0, 1));
         EXPECT_EQ(scores::splitScoreLines(c.content, 1), firstBytes) << c.what;
+        // And the list, which reads the file, shows the same.
+        TempDir dir;
+        dir.write("1.resurs", c.content);
+        EXPECT_EQ(scores::loadScoreLines("1.resurs"), c.lines) << c.what;
     }
 }
 

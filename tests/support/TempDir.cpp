@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TempDir.h"
 
+#include "FileWriters.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -8,30 +10,43 @@
 
 namespace testing_support {
 
-TempDir::TempDir()
+InFolder::InFolder(const std::filesystem::path &folder)
     : m_previous(std::filesystem::current_path())
 {
+    std::filesystem::current_path(folder);
+}
+
+InFolder::~InFolder()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(m_previous, ignored);
+}
+
+TempDir::TempDir()
+    : TempDir(Enter::Yes, "viselitsa-test")
+{ }
+
+TempDir::TempDir(Enter enter, std::string_view prefix)
+{
     std::string pattern
-        = (std::filesystem::temp_directory_path() / "viselitsa-test-XXXXXX").string();
+        = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("mkdtemp failed");
     m_path = pattern;
-    std::filesystem::current_path(m_path);
+    if (enter == Enter::Yes)
+        m_inside.emplace(m_path);
 }
 
 TempDir::~TempDir()
 {
+    m_inside.reset(); // out of the folder before it goes
     std::error_code ignored;
-    std::filesystem::current_path(m_previous, ignored);
     std::filesystem::remove_all(m_path, ignored);
 }
 
 void TempDir::write(const std::string &name, std::string_view bytes) const
 {
-    std::ofstream out(m_path / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write fixture " + name);
+    writeFile(m_path / name, bytes);
 }
 
 std::string TempDir::read(const std::string &name) const

@@ -2,8 +2,9 @@
 // What the screen reader is told: games played in the real window with key events, each key's
 // announcement compared with its text; the texts' number forms and edges from given states;
 // and the notice itself, as the accessibility bridge sees it.
+#include "BoxCatcher.h"
 #include "FormFixture.h"
-#include "WindowFixture.h"
+#include "Keys.h"
 
 #include "ui/Announcements.h"
 #include "ui/Unit1.h"
@@ -14,7 +15,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-using namespace ui_test;
+using namespace testing_support;
 
 Q_DECLARE_METATYPE(game::GameState)
 
@@ -26,22 +27,19 @@ game::GameState running(const QString &word, const QString &pattern, int gameTyp
     game::GameState s;
     s.InGame = true;
     s.GameType = static_cast<std::uint8_t>(gameType);
-    s.HiddenWord = bytes(word);
-    s.Pattern = bytes(pattern);
+    s.HiddenWord = cp(word);
+    s.Pattern = cp(pattern);
     s.NextWrongSlot = 1;
     return s;
 }
 
 } // namespace
 
-class AnnouncementsTest : public QObject
+class AnnouncementsTest : public FormTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(m_fx.setUp()); }
-    void cleanup() { m_fx.tearDown(); }
-
     void eachKeyOfAGameIsAnnounced_data();
     void eachKeyOfAGameIsAnnounced();
     void newGameTellsTypeAndLength_data();
@@ -56,13 +54,10 @@ private slots:
     void noticeIsAHiddenNotificationInAHiddenStatusBar();
 
 private:
-    TForm1 *form() const { return m_fx.form(); }
     QString lastSaid(const QSignalSpy &spy) const
     {
         return spy.isEmpty() ? QString() : spy.last().first().toString();
     }
-
-    FormFixture m_fx;
 };
 
 void AnnouncementsTest::eachKeyOfAGameIsAnnounced_data()
@@ -334,7 +329,7 @@ void AnnouncementsTest::spokenPattern()
 {
     QFETCH(QString, pattern);
     QFETCH(QString, said);
-    QCOMPARE(ui::spokenPattern(bytes(pattern)), said);
+    QCOMPARE(ui::spokenPattern(cp(pattern)), said);
 }
 
 // The mechanism that Orca speaks: the text is the accessible name of a notification that is

@@ -17,28 +17,21 @@
 
 #include <cstdio>
 
-using namespace ui_test;
+using namespace testing_support;
 
 namespace {
 const QString kFontFolder = QStringLiteral("/usr/share/fonts/truetype/dejavu");
 const QString kFontFile = kFontFolder + QStringLiteral("/DejaVuMathTeXGyre.ttf");
 } // namespace
 
-class DesignDensityTest : public QObject
+class DesignDensityTest : public FormTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(m_fx.setUp()); }
-    void cleanup() { m_fx.tearDown(); }
-
     void windowFontMeasuresOtherwise();
     void placesSizesAndFontsAreScaled();
     void scoreListIsScaledToo();
-
-private:
-    TForm1 *form() const { return m_fx.form(); }
-    FormFixture m_fx;
 };
 
 void DesignDensityTest::windowFontMeasuresOtherwise()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small pieces of the window's layer over Qt: the menu's accelerators, the error box and its
 // dispatch point, the memo.
-#include "WindowFixture.h"
+#include "BoxCatcher.h"
 
 #include "platform/Error.h"
 #include "ui/ErrorBox.h"
@@ -10,7 +10,7 @@
 
 #include <QTest>
 
-using namespace ui_test;
+using namespace testing_support;
 
 class LayerTest : public QObject
 {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The letter box hands every typed character to its listener as one Windows-1251 byte before it
 // takes it, takes what the listener leaves, and lets nothing else put text into it.
-#include "WindowFixture.h"
 
 #include "ui/widgets/LetterBox.h"
 

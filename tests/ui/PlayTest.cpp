@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Games played in the real window with key events into the letter box: the result lines, the
 // error box and the play after it, the score list, and the picture.
+#include "BoxCatcher.h"
 #include "FormFixture.h"
-#include "WindowFixture.h"
+#include "Keys.h"
 
 #include "ui/Unit1.h"
 
@@ -12,16 +13,13 @@
 
 #include <fstream>
 
-using namespace ui_test;
+using namespace testing_support;
 
-class PlayTest : public QObject
+class PlayTest : public FormTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(m_fx.setUp()); }
-    void cleanup() { m_fx.tearDown(); }
-
     void keysBeforeTheFirstGameAreSwallowed();
     void singleGameWonWithKeys();
     void untilLossRunLostByMisses();
@@ -33,12 +31,6 @@ private slots:
     void pictureShowsGallowsAndFigure();
     void pictureSurvivesTheScoreList();
     void millionLineScoreFileShowsInAboutASecond();
-
-private:
-    TForm1 *form() const { return m_fx.form(); }
-    const testing_support::TempDir &dir() const { return m_fx.dir(); }
-
-    FormFixture m_fx;
 };
 
 void PlayTest::keysBeforeTheFirstGameAreSwallowed()
@@ -101,7 +93,7 @@ void PlayTest::untilLossRunLostByMisses()
     }
     QVERIFY(!GameState.InGame);
     QCOMPARE(form()->L->text(), QString("КОТ"));
-    QCOMPARE(dir().read("2.resurs"), kUntilLossReset + bytes("Игрок Один 1") + "\r\n");
+    QCOMPARE(dir().read("2.resurs"), kUntilLossReset + cp("Игрок Один 1") + "\r\n");
     QCOMPARE(dir().read("1.resurs"), kSingleReset);
 
     // The whole figure stands, down to the mouth of the tenth miss.
@@ -194,7 +186,7 @@ void PlayTest::missingScoreFileToShow()
 
 void PlayTest::scoreListShowsLinesAndClosesOnDoubleClick()
 {
-    dir().write("1.resurs", kSingleReset + bytes("Игрок 5") + "\r\n\r\nLast");
+    dir().write("1.resurs", kSingleReset + cp("Игрок 5") + "\r\n\r\nLast");
     form()->N25->trigger();
     QAbstractItemModel *model = form()->LB->model();
     QCOMPARE(model->rowCount(), 4);
@@ -305,7 +297,7 @@ void PlayTest::millionLineScoreFileShowsInAboutASecond()
 {
     {
         std::ofstream out(dir().path() / "1.resurs", std::ios::binary);
-        const std::string line = bytes("Игрок ") + "123\r\n";
+        const std::string line = cp("Игрок ") + "123\r\n";
         for (int i = 0; i < 1'000'000; ++i)
             out << line;
     }

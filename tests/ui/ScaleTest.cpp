@@ -3,7 +3,7 @@
 // scale factor (QT_SCALE_FACTOR, which must be set before the application exists); each run
 // checks the client area, the picture's outline, the controls and the strokes at its factor.
 #include "FormFixture.h"
-#include "WindowFixture.h"
+#include "Keys.h"
 
 #include "ui/Unit1.h"
 
@@ -11,15 +11,14 @@
 
 #include <cmath>
 
-using namespace ui_test;
+using namespace testing_support;
 
-class ScaleTest : public QObject
+class ScaleTest : public FormTest
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup() { m_fx.tearDown(); }
 
     void clientAreaIsTheDesignedSizeTimesTheFactor();
     void scoreListCoversTheWholeClientArea();
@@ -29,7 +28,6 @@ private slots:
     void strokesStayThroughRepaintsAndTheList();
 
 private:
-    TForm1 *form() const { return m_fx.form(); }
     // The whole window as the screen shows it, in device pixels.
     QImage window() const { return form()->grab().toImage(); }
     // The device row or column in which a logical pixel's centre lies.
@@ -42,7 +40,6 @@ private:
     // Starts a game with the word "КОТ" and types these letters into the letter box.
     void play(const QString &letters);
 
-    FormFixture m_fx;
     double m_factor = 1;
 };
 

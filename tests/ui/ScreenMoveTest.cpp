@@ -3,7 +3,7 @@
 // screens side by side, at 1.5, 3, 2 and 1 device pixels per pixel): it fits itself to the new
 // scale, and the picture shows the same strokes, drawn at the new screen's resolution.
 #include "FormFixture.h"
-#include "WindowFixture.h"
+#include "Keys.h"
 
 #include "ui/Unit1.h"
 
@@ -15,25 +15,19 @@
 
 #include <cmath>
 
-using namespace ui_test;
+using namespace testing_support;
 
-class ScreenMoveTest : public QObject
+class ScreenMoveTest : public FormTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(m_fx.setUp()); }
-    void cleanup() { m_fx.tearDown(); }
-
     void pictureFollowsTheScreensScale();
 
 private:
-    TForm1 *form() const { return m_fx.form(); }
     // The picture's area of the window as the screen shows it, in device pixels.
     QImage picture() const;
     void moveTo(QScreen *screen);
-
-    FormFixture m_fx;
 };
 
 QImage ScreenMoveTest::picture() const

@@ -2,7 +2,7 @@
 // The main window as the player meets it: its controls, fonts and menu at start, the automatic
 // size of its client area, and the menu's own handlers.
 #include "FormFixture.h"
-#include "WindowFixture.h"
+#include "Keys.h"
 
 #include "ui/Unit1.h"
 #include "ui/widgets/Fonts.h"
@@ -15,16 +15,13 @@
 
 #include <functional>
 
-using namespace ui_test;
+using namespace testing_support;
 
-class WindowTest : public QObject
+class WindowTest : public FormTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { QVERIFY(m_fx.setUp()); }
-    void cleanup() { m_fx.tearDown(); }
-
     void startsWithEmptyGameAndFocusInName();
     void componentsInTheirOrderUnderTheirNames();
     void controlsCarryRussianAccessibleNames();
@@ -39,12 +36,6 @@ private slots:
     void gameTypePairKeepsOneMark_data();
     void gameTypePairKeepsOneMark();
     void exitClosesTheWindow();
-
-private:
-    TForm1 *form() const { return m_fx.form(); }
-    const testing_support::TempDir &dir() const { return m_fx.dir(); }
-
-    FormFixture m_fx;
 };
 
 void WindowTest::startsWithEmptyGameAndFocusInName()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FileWriters.h"
+#include "FixtureText.h"
 #include "TempDir.h"
 
 #include <QImage>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -11,10 +14,13 @@
 
 class TForm1;
 
-namespace ui_test {
+namespace testing_support {
 
-inline const std::string kSingleReset = "Velmorin 40\r\n";
-inline const std::string kUntilLossReset = "Velmorin 4\r\n";
+// cp() for a text of the window's.
+inline std::string cp(const QString &text)
+{
+    return cp(text.toStdString());
+}
 
 // A fresh game folder as the working directory, the game state at its start-up values and the
 // main window shown and active, as the program starts.
@@ -25,7 +31,7 @@ public:
     void tearDown();
 
     TForm1 *form() const { return m_form; }
-    const testing_support::TempDir &dir() const { return *m_dir; }
+    const TempDir &dir() const { return *m_dir; }
 
     void writeWords(const QString &word) const; // all six word files hold this one word
     void writeScores() const; // both score files at their reset lines
@@ -33,8 +39,25 @@ public:
     QImage picture() const; // the 121 x 121 picture as the window shows it
 
 private:
-    std::unique_ptr<testing_support::TempDir> m_dir;
+    std::unique_ptr<TempDir> m_dir;
     TForm1 *m_form = nullptr;
+};
+
+// A window test whose every test function runs in a FormFixture of its own. A test class with
+// more to set up declares its own init(), which calls m_fx.setUp() first.
+class FormTest : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    TForm1 *form() const { return m_fx.form(); }
+    const TempDir &dir() const { return m_fx.dir(); }
+
+    FormFixture m_fx;
 };
 
 inline bool isBlack(const QImage &image, int x, int y)
@@ -47,4 +70,4 @@ inline bool isWhite(const QImage &image, int x, int y)
     return image.pixel(x, y) == qRgb(255, 255, 255);
 }
 
-} // namespace ui_test
+} // namespace testing_support

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormFixture.h"
 
-#include "WindowFixture.h"
-
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QTest>
 
-namespace ui_test {
+namespace testing_support {
 
 bool FormFixture::setUp()
 {
-    m_dir = std::make_unique<testing_support::TempDir>();
+    m_dir = std::make_unique<TempDir>();
     GameState = game::GameState {};
     game::startUp(GameState);
     m_form = new TForm1;
@@ -34,14 +32,12 @@ void FormFixture::tearDown()
 
 void FormFixture::writeWords(const QString &word) const
 {
-    for (int k = 1; k <= 6; ++k)
-        m_dir->write("word" + std::to_string(k) + ".resurs", bytes(word) + "\r\n");
+    writeWordFiles(m_dir->path(), cp(word) + "\r\n");
 }
 
 void FormFixture::writeScores() const
 {
-    m_dir->write("1.resurs", kSingleReset);
-    m_dir->write("2.resurs", kUntilLossReset);
+    writeScoreFiles(m_dir->path());
 }
 
 bool FormFixture::focusLetterBox() const
@@ -56,4 +52,14 @@ QImage FormFixture::picture() const
     return m_form->centralWidget()->grab(m_form->S->geometry()).toImage();
 }
 
-} // namespace ui_test
+void FormTest::init()
+{
+    QVERIFY(m_fx.setUp());
+}
+
+void FormTest::cleanup()
+{
+    m_fx.tearDown();
+}
+
+} // namespace testing_support
