@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Scan.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <string_view>
@@ -13,6 +16,7 @@ namespace platform {
 // is skipped. A line keeps at most kMaxLineBytes bytes of its text; the rest of a longer line is
 // passed over (its end is still found, so the next line is the next one in the file).
 inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+inline constexpr char kLineCtrlZ = 0x1A;
 
 struct LineRules
 {
@@ -66,6 +70,8 @@ public:
     bool cutByCtrlZ() const { return m_cut; }
     // A Ctrl-Z at a line start was met.
     bool fileEnded() const { return m_state == State::Ended; }
+    // startLine() found a line that has not ended yet.
+    bool inLine() const { return m_state == State::Text || m_state == State::Skip; }
 
 private:
     enum class State { Between, Text, Skip, Ended };
@@ -76,6 +82,87 @@ private:
     bool m_cut = false;
     std::size_t m_taken = 0; // text bytes of the current line
 };
+
+// The readers call these once or twice a line: inline, so that a short line costs no more than
+// the search itself.
+inline LineStart LineSplitter::startLine(std::string_view &bytes)
+{
+    if (m_state != State::Between)
+        return m_state == State::Ended ? LineStart::FileEnd : LineStart::Line;
+    if (bytes.empty())
+        return LineStart::NeedMore;
+    if (m_lfMayFollow) {
+        m_lfMayFollow = false;
+        if (bytes.front() == '\n') {
+            bytes.remove_prefix(1);
+            if (bytes.empty())
+                return LineStart::NeedMore;
+        }
+    }
+    if (m_rules.ctrlZ && bytes.front() == kLineCtrlZ) {
+        m_state = State::Ended;
+        return LineStart::FileEnd;
+    }
+    m_state = State::Text;
+    m_cut = false;
+    m_taken = 0;
+    return LineStart::Line;
+}
+
+inline LineStep LineSplitter::takeLine(std::string_view &bytes)
+{
+    switch (startLine(bytes)) {
+    case LineStart::Line:
+        break;
+    case LineStart::FileEnd:
+        return { {}, true };
+    case LineStart::NeedMore:
+        return {};
+    }
+    const char *const begin = bytes.data();
+    const char *const end = begin + bytes.size();
+    LineStep step;
+    const char *p = begin;
+    if (m_state == State::Text) {
+        p = m_rules.ctrlZ ? findFirstOf<'\n', '\r', kLineCtrlZ>(begin, end)
+                          : findFirstOf<'\n', '\r'>(begin, end);
+        const std::size_t take = std::min(static_cast<std::size_t>(p - begin), room());
+        step.text = { begin, take };
+        m_taken += take;
+        if (room() == 0) {
+            // Past the bound the text is dropped and only the line's end is looked for.
+            m_state = State::Skip;
+        } else if (p != end && *p == kLineCtrlZ) {
+            m_cut = true;
+            m_state = State::Skip;
+        }
+    }
+    if (m_state == State::Skip)
+        p = findFirstOf<'\n', '\r'>(p, end);
+    if (p == end) {
+        bytes = {};
+        return step;
+    }
+    m_lfMayFollow = *p == '\r';
+    m_state = State::Between;
+    bytes.remove_prefix(static_cast<std::size_t>(p + 1 - begin));
+    step.ended = true;
+    return step;
+}
+
+inline void LineSplitter::endInput()
+{
+    if (m_state == State::Text || m_state == State::Skip)
+        m_state = State::Between;
+    m_lfMayFollow = false;
+}
+
+inline void LineSplitter::takeUnreadText(std::size_t count)
+{
+    m_taken += std::min(count, room());
+    if (m_state == State::Text && room() == 0)
+        m_state = State::Skip;
+}
 
 // One line of a whole buffer.
 struct BufferLine

@@ -2,7 +2,6 @@
 #include "TextFile.h"
 
 #include "Error.h"
-#include "Scan.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -212,7 +211,7 @@ bool TextFile::eof()
 {
     requireMode(Mode::Read);
     for (;;) {
-        if (m_lines.fileEnded() || !fill())
+        if (m_lines.fileEnded() || (m_pos == m_len && !fill()))
             return true;
         std::string_view rest = buffered();
         const LineStart start = m_lines.startLine(rest);
@@ -277,9 +276,11 @@ std::size_t TextFile::takeHole(std::string &line)
 void TextFile::readLine(std::string &line)
 {
     line.clear();
-    if (eof())
+    requireMode(Mode::Read);
+    // The caller's eof() has mostly started the line already.
+    if (!m_lines.inLine() && eof())
         return;
-    while (fill()) {
+    while (m_pos < m_len || fill()) {
         std::string_view rest = buffered();
         const LineStep step = m_lines.takeLine(rest);
         consumeTo(rest);

@@ -5,6 +5,7 @@
 #include "LineCases.h"
 
 #include "platform/LineSplitter.h"
+#include "platform/Scan.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -125,6 +126,35 @@ TEST(LineSplitterTest, TextAddedUnreadCountsTowardsTheBound)
     step = splitter.takeLine(bytes);
     EXPECT_EQ(step.text, "E") << "the LF after the CR belongs to the line before";
     EXPECT_EQ(splitter.room(), 3u);
+}
+
+// The block search must find the first stop wherever it lies in or after a block of sixteen,
+// and take no other byte for one: not the high bytes of Cyrillic letters, not NUL.
+constexpr char kLf = '\n', kCr = '\r', kCtrlZ = '\x1A';
+const char *findStop(const char *begin, const char *end)
+{
+    return platform::findFirstOf<kLf, kCr, kCtrlZ>(begin, end);
+}
+
+TEST(LineSplitterTest, TheLineEndSearchFindsTheFirstStopAtAnyPlace)
+{
+    using namespace std::string_literals;
+    const std::string filler = "\xC0\xFF\x00 \x09\x0B\x0C\x1B\x8A\x8D\x9A"s;
+    for (char stop : { '\n', '\r', '\x1A' }) {
+        for (std::size_t at = 0; at <= 40; ++at) {
+            std::string bytes;
+            for (std::size_t i = 0; i < at; ++i)
+                bytes += filler[i % filler.size()];
+            bytes += stop;
+            bytes += "\n\r\x1A tail";
+            const char *begin = bytes.data();
+            const char *found = findStop(begin, begin + bytes.size());
+            EXPECT_EQ(found - begin, std::ptrdiff_t(at)) << "stop " << int(stop);
+            // Without any stop, the search runs to the end.
+            const char *end = begin + at;
+            EXPECT_EQ(findStop(begin, end), end);
+        }
+    }
 }
 
 } // namespace

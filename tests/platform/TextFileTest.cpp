@@ -2,7 +2,6 @@
 // Checked text files: lines read through buffers and holes, and writes that fail loudly.
 #include "platform/TextFile.h"
 #include "platform/Error.h"
-#include "platform/Scan.h"
 
 #include "LineCases.h"
 #include "TempDir.h"
@@ -156,35 +155,6 @@ TEST(TextFileTest, OperationsOnAClosedFileFail)
 }
 
 } // namespace
-
-// The block search must find the first stop wherever it lies in or after a block of sixteen,
-// and take no other byte for one: not the high bytes of Cyrillic letters, not NUL.
-constexpr char kLf = '\n', kCr = '\r', kCtrlZ = '\x1A';
-const char *findStop(const char *begin, const char *end)
-{
-    return platform::findFirstOf<kLf, kCr, kCtrlZ>(begin, end);
-}
-
-TEST(TextFileTest, TheLineEndSearchFindsTheFirstStopAtAnyPlace)
-{
-    using namespace std::string_literals;
-    const std::string filler = "\xC0\xFF\x00 \x09\x0B\x0C\x1B\x8A\x8D\x9A"s;
-    for (char stop : { '\n', '\r', '\x1A' }) {
-        for (std::size_t at = 0; at <= 40; ++at) {
-            std::string bytes;
-            for (std::size_t i = 0; i < at; ++i)
-                bytes += filler[i % filler.size()];
-            bytes += stop;
-            bytes += "\n\r\x1A tail";
-            const char *begin = bytes.data();
-            const char *found = findStop(begin, begin + bytes.size());
-            EXPECT_EQ(found - begin, std::ptrdiff_t(at)) << "stop " << int(stop);
-            // Without any stop, the search runs to the end.
-            const char *end = begin + at;
-            EXPECT_EQ(findStop(begin, end), end);
-        }
-    }
-}
 
 // A long line that runs into a hole of a sparse file: the hole's NUL bytes are its text, taken
 // without being read, up to the bound; the text after the hole and the next line still follow.
