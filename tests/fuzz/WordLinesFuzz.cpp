@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <sys/mman.h>
@@ -174,9 +175,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     while (!file.eof() && lines.size() <= content.size()) {
         lines.push_back(file.readLine());
         bytes += lines.back().size();
-        FUZZ_CHECK(std::none_of(lines.back().begin(), lines.back().end(),
-                       [](char c) { return c == '\r' || c == '\n' || c == kCtrlZ; }),
-            "a line holds CR, LF or Ctrl-Z");
+        for (char stop : { '\r', '\n', kCtrlZ }) {
+            FUZZ_CHECK(std::memchr(lines.back().data(), stop, lines.back().size()) == nullptr,
+                "a line holds CR, LF or Ctrl-Z");
+        }
     }
     FUZZ_CHECK(bytes + lines.size() <= content.size() + 1, "more text than the file holds");
     FUZZ_CHECK(lines == expected, "lines differ from the model");
