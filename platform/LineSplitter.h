@@ -42,7 +42,7 @@ struct LineStep
 // Splits bytes that come in chunks (the buffers of a file read) into lines; nothing but the rules
 // lives here, no reading. Every call takes what it uses from the front of `bytes`, and the state
 // between two chunks is kept: a CR at the end of one chunk and an LF at the start of the next are
-// one line end, and a line skipped past a Ctrl-Z or the cap stays skipped.
+// one line end, and a line skipped past a Ctrl-Z or the bound stays skipped.
 class LineSplitter
 {
 public:
