@@ -3,6 +3,7 @@
 
 #include "facts/Draws.h"
 #include "facts/GameFiles.h"
+#include "platform/ReadLineWrapping.h"
 #include "platform/TextFile.h"
 
 #include <cstring>
@@ -42,13 +43,8 @@ void PickWord(Context ctx)
     platform::TextFile file(facts::wordFileName(category));
     file.reset();
     const std::uint8_t n = static_cast<std::uint8_t>(ctx.random.draw(facts::kLineDraw) + 1);
-    // Reading starts over at the end of the file, so the word is line ((n - 1) mod L) + 1.
-    // Once the end has been met the count of lines L is known, and the file is read once more
-    // only as far as that line, rather than round and round: a file of one huge line is then
-    // read at most twice, not up to 254 times.
     // Read into the game's own word, whose room a long word of the last game already made.
     std::string &word = s.HiddenWord;
-    unsigned target = n;
     struct ClearOnFailure
     {
         std::string &word;
@@ -59,18 +55,8 @@ void PickWord(Context ctx)
                 word.clear(); // a failed pick leaves no word, not part of a line
         }
     } failure { word };
-    for (unsigned i = 0; i < target; ++i) {
-        if (file.eof()) {
-            const unsigned lines = i;
-            target = lines == 0 ? 0 : (n - 1) % lines + 1;
-            if (target == lines)
-                break; // the last line read is the word (none of an empty file: "")
-            file.close();
-            file.reset();
-            i = 0;
-        }
-        file.readLine(word);
-    }
+    // The word is line n, starting over at the end of the file: line ((n - 1) mod L) + 1.
+    platform::readLineWrapping(file, n, word);
     file.close();
     failure.done = true;
 

@@ -2,7 +2,6 @@
 #include "TextFile.h"
 
 #include "Error.h"
-#include "Scan.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,7 +19,6 @@ namespace platform {
 
 namespace {
 constexpr std::size_t kReadBuffer = 16 * 1024;
-constexpr char kCtrlZ = 0x1A;
 
 // 0, or the errno of the failed write.
 int writeAll(int fd, std::string_view bytes)
@@ -129,7 +127,7 @@ void TextFile::open(int flags)
         throw ioErrorFromErrno(-fd);
     m_fd = fd;
     m_pos = m_len = 0;
-    m_ended = false;
+    m_lines = LineSplitter();
     m_out.clear();
 }
 
@@ -212,14 +210,16 @@ bool TextFile::fill()
 bool TextFile::eof()
 {
     requireMode(Mode::Read);
-    if (m_ended || !fill())
-        return true;
-    // Between calls the position is always at the start of a line.
-    if (m_in[m_pos] == kCtrlZ) {
-        m_ended = true;
-        return true;
+    for (;;) {
+        if (m_lines.fileEnded() || (m_pos == m_len && !fill()))
+            return true;
+        std::string_view rest = buffered();
+        const LineStart start = m_lines.startLine(rest);
+        consumeTo(rest);
+        if (start != LineStart::NeedMore)
+            return start == LineStart::FileEnd;
+        // The buffer held only the LF of a CR LF: the next one tells.
     }
-    return false;
 }
 
 std::string TextFile::readLine()
@@ -252,7 +252,7 @@ std::size_t TextFile::takeHole(std::string &line)
     // As skipHole(), only when the buffer is used up; the NUL bytes of a hole are added to the
     // line without being read (the kernel would copy them out page by page) and scanned (they
     // hold no line end and no Ctrl-Z). Where the file system cannot tell, nothing is taken.
-    if (m_pos < m_len || line.size() >= kMaxLineBytes)
+    if (m_pos < m_len || m_lines.room() == 0)
         return 0;
     const off_t here = ::lseek(m_fd, 0, SEEK_CUR);
     if (here < 0)
@@ -265,10 +265,10 @@ std::size_t TextFile::takeHole(std::string &line)
         ::lseek(m_fd, here, SEEK_SET);
         return 0;
     }
-    const std::size_t take
-        = std::min(static_cast<std::size_t>(data - here), kMaxLineBytes - line.size());
-    line.reserve(kMaxLineBytes);
+    const std::size_t take = std::min(static_cast<std::size_t>(data - here), m_lines.room());
+    line.reserve(line.size() + m_lines.room());
     line.append(take, '\0');
+    m_lines.takeUnreadText(take);
     ::lseek(m_fd, here + static_cast<off_t>(take), SEEK_SET);
     return take;
 }
@@ -276,44 +276,29 @@ std::size_t TextFile::takeHole(std::string &line)
 void TextFile::readLine(std::string &line)
 {
     line.clear();
-    if (eof())
+    requireMode(Mode::Read);
+    // The caller's eof() has mostly started the line already.
+    if (!m_lines.inLine() && eof())
         return;
-    bool skipping = false; // after a Ctrl-Z inside the line
-    while (fill()) {
-        const char *begin = m_in.data() + m_pos;
-        const char *end = m_in.data() + m_len;
-        const char *p = findFirstOf<'\n', '\r', kCtrlZ>(begin, end);
-        if (!skipping) {
-            const std::size_t take
-                = std::min(static_cast<std::size_t>(p - begin), kMaxLineBytes - line.size());
-            // A line that outgrows a few buffers gets room for the bound at once, rather than
-            // growing by doubling: each step would be a new mapping, faulted in and copied.
-            if (line.size() + take > line.capacity() && line.size() + take > kReadBuffer * 4)
-                line.reserve(kMaxLineBytes);
-            line.append(begin, take);
-            // Past the bound the text is dropped and only the line's end is looked for.
-            skipping = line.size() == kMaxLineBytes;
-        }
-        m_pos += static_cast<std::size_t>(p - begin);
-        if (p == end) {
-            if (skipping)
-                skipHole();
-            else if (line.size() > kReadBuffer * 4 && takeHole(line) != 0
-                && line.size() == kMaxLineBytes) {
-                skipping = true; // a long line that ran into a hole, up to the bound
-                skipHole();
-            }
-            continue;
-        }
-        ++m_pos;
-        if (*p == kCtrlZ) {
-            skipping = true;
-            continue;
-        }
-        if (*p == '\r' && fill() && m_in[m_pos] == '\n')
-            ++m_pos;
-        break;
+    while (m_pos < m_len || fill()) {
+        std::string_view rest = buffered();
+        const LineStep step = m_lines.takeLine(rest);
+        consumeTo(rest);
+        // A line that outgrows a few buffers gets room for the bound at once, rather than
+        // growing by doubling: each step would be a new mapping, faulted in and copied.
+        const std::size_t size = line.size() + step.text.size();
+        if (size > line.capacity() && size > kReadBuffer * 4)
+            line.reserve(line.size() + m_lines.room() + step.text.size());
+        line.append(step.text);
+        if (step.ended)
+            return;
+        // The buffer is used up inside the line.
+        if (!m_lines.skipping() && line.size() > kReadBuffer * 4)
+            takeHole(line); // a long line that ran into a hole, up to the bound
+        if (m_lines.skipping())
+            skipHole();
     }
+    m_lines.endInput(); // the last line has no line end
 }
 
 void TextFile::write(std::string_view text)

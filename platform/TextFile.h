@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "LineSplitter.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,19 +20,15 @@ int openFile(const std::string &name, int flags);
 int lockFile(int fd, int operation);
 
 // A text file with input/output checking: every operation that fails throws IoError with the
-// code of the failure. Lines end at LF, CR LF or a lone CR. A Ctrl-Z at the start of a line
-// ends the file; one inside a line ends that line's text and the rest of the line is skipped.
-// Reading at the end yields an empty line. A line keeps at most kMaxLineBytes bytes of its text;
-// the rest of a longer line is passed over (its end is still found, so the next line is the
-// next one in the file), and holes of a sparse file are passed over without being read.
+// code of the failure. Its lines are split by the rules of LineSplitter (line ends, Ctrl-Z, at
+// most kMaxLineBytes bytes of text a line). Reading at the end yields an empty line. Holes of a
+// sparse file are passed over without being read.
 //
 // Reading is buffered. Writes are collected and go out in one write() at close(). A file opened
 // for writing is held under an exclusive advisory lock (flock) until close(), so that the appends
 // and resets of several copies of the game follow one another, and a write that fails or comes
 // up short is cut back to where it began: a line reaches the file whole or not at all. A
 // file-size limit is an ordinary write error (EFBIG), never the signal that ends the program.
-inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
-
 class TextFile
 {
 public:
@@ -68,6 +66,8 @@ private:
     bool fill(); // false at the end of the file
     void skipHole(); // moves past a hole of NUL bytes at the read position
     std::size_t takeHole(std::string &line); // adds a hole's NUL bytes to the line unread
+    std::string_view buffered() const { return { m_in.data() + m_pos, m_len - m_pos }; }
+    void consumeTo(std::string_view rest) { m_pos = m_len - rest.size(); }
 
     std::string m_name;
     int m_fd = -1;
@@ -76,7 +76,7 @@ private:
     std::vector<char> m_in;
     std::size_t m_pos = 0;
     std::size_t m_len = 0;
-    bool m_ended = false; // a Ctrl-Z at a line start was met
+    LineSplitter m_lines;
 
     std::string m_out;
     long long m_writeFrom = -1; // size to cut a failed write back to; -1 where nothing is cut

@@ -1,43 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WordLines.h"
 
-namespace wordtools {
+#include "platform/LineSplitter.h"
 
-namespace {
-constexpr char kCtrlZ = 0x1A;
-}
+#include <limits>
+
+namespace wordtools {
 
 std::vector<std::string_view> splitLines(std::string_view bytes)
 {
     std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            lines.push_back(bytes.substr(pos));
-            break;
-        }
-        lines.push_back(bytes.substr(pos, end - pos));
-        pos = end + 1;
-        if (bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
-    }
+    for (const platform::BufferLine &line :
+        platform::splitLines(bytes, platform::kLineEndsOnly).lines)
+        lines.push_back(line.text);
     return lines;
 }
 
 WordLines readWordLines(std::string_view bytes)
 {
+    // The game's rules, but a line over the game's bound is reported at its full length.
+    const platform::LineRules rules { true, std::numeric_limits<std::size_t>::max() };
+    platform::BufferLines split = platform::splitLines(bytes, rules);
     WordLines result;
-    std::vector<std::string_view> raw = splitLines(bytes);
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        std::string_view line = raw[i];
-        if (!line.empty() && line.front() == kCtrlZ) {
-            result.unreadLines = raw.size() - i;
-            break;
-        }
-        std::size_t cut = line.find(kCtrlZ);
-        result.lines.push_back({ line.substr(0, cut), cut != std::string_view::npos });
-    }
+    for (const platform::BufferLine &line : split.lines)
+        result.lines.push_back({ line.text, line.cutByCtrlZ });
+    result.unreadLines = splitLines(split.unread).size();
     return result;
 }
 

@@ -7,9 +7,11 @@
 
 namespace wordtools {
 
-// The lines of a buffer, split the way the game's text files split them: LF, CR LF and a lone
-// CR each end a line; a line end after the last line adds no further line. Nothing else is
-// special here, so a Ctrl-Z stays inside its line.
+// The word files' lines through the game's own splitter (platform/LineSplitter.h).
+
+// The lines of a buffer with every byte kept: LF, CR LF and a lone CR each end a line; a line
+// end after the last line adds no further line. Nothing else is special here, so a Ctrl-Z stays
+// inside its line.
 std::vector<std::string_view> splitLines(std::string_view bytes);
 
 // One line of a word file as the game reads it.

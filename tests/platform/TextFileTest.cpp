@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Checked text files: the line rules of word files, and writes that fail loudly.
+// Checked text files: lines read through buffers and holes, and writes that fail loudly.
 #include "platform/TextFile.h"
 #include "platform/Error.h"
-#include "platform/Scan.h"
 
+#include "LineCases.h"
 #include "TempDir.h"
 
 #include <algorithm>
@@ -29,48 +29,26 @@ std::vector<std::string> readAll(const std::string &name)
     return lines;
 }
 
-struct LineCase
+// The rule cases read through the game's file: the buffered reads, eof() between the lines.
+TEST(TextFileTest, ReadsTheLinesOfEveryRuleCaseFromAFile)
 {
-    const char *what;
-    std::string content;
-    std::vector<std::string> lines;
-};
-
-TEST(TextFileTest, SplitsLinesByTheWordFileRules)
-{
-    const LineCase cases[] = {
-        { "LF", "КОТ\nПЁС\n", { "КОТ", "ПЁС" } },
-        { "CR LF", "A\r\nB\r\n", { "A", "B" } },
-        { "mixed", "A\r\nB\nC", { "A", "B", "C" } },
-        { "last line without end", "A\nB", { "A", "B" } },
-        { "lone CR", "A\rB\r\n", { "A", "B" } },
-        { "LF CR is two ends", "A\n\rB", { "A", "", "B" } },
-        { "empty line inside", "A\n\nB\n", { "A", "", "B" } },
-        { "empty file", "", {} },
-        { "Ctrl-Z at a line start ends the file",
-            "A\n\x1A"
-            "B\nC\n",
-            { "A" } },
-        { "Ctrl-Z as first byte",
-            "\x1A"
-            "A\n",
-            {} },
-        { "Ctrl-Z inside a line cuts it",
-            "AB\x1A"
-            "CD\nE\n",
-            { "AB", "E" } },
-        { "Ctrl-Z inside, then CR LF",
-            "A\x1A\x1A"
-            "B\r\nC",
-            { "A", "C" } },
-        { "NUL and high bytes are text", std::string("A\0B\n\xFF\n", 6),
-            { std::string("A\0B", 3), "\xFF" } },
-    };
-    for (const auto &c : cases) {
+    for (const linecases::LineCase &c : linecases::lineCases()) {
+        if (c.rules.ctrlZ != true || c.rules.maxLineBytes != platform::kMaxLineBytes)
+            continue; // the file reads by the game's rules only
         testing_support::TempDir dir;
         dir.write("w", c.content);
         EXPECT_EQ(readAll("w"), c.lines) << c.what;
     }
+}
+
+// The bound on a real line: the text past the first MiB is passed over, a Ctrl-Z and the CR
+// of its end among it, and the next line follows.
+TEST(TextFileTest, KeepsTheFirstMibOfALongerLine)
+{
+    testing_support::TempDir dir;
+    const std::string kept(platform::kMaxLineBytes, '\xC0');
+    dir.write("w", kept + std::string(100'000, 'B') + "\x1A" + "C\r" + "\nКОТ\r\n");
+    EXPECT_EQ(readAll("w"), (std::vector<std::string> { kept, "КОТ" }));
 }
 
 TEST(TextFileTest, ReadsLongLinesWholeAcrossBufferRefills)
@@ -177,35 +155,6 @@ TEST(TextFileTest, OperationsOnAClosedFileFail)
 }
 
 } // namespace
-
-// The block search must find the first stop wherever it lies in or after a block of sixteen,
-// and take no other byte for one: not the high bytes of Cyrillic letters, not NUL.
-constexpr char kLf = '\n', kCr = '\r', kCtrlZ = '\x1A';
-const char *findStop(const char *begin, const char *end)
-{
-    return platform::findFirstOf<kLf, kCr, kCtrlZ>(begin, end);
-}
-
-TEST(TextFileTest, TheLineEndSearchFindsTheFirstStopAtAnyPlace)
-{
-    using namespace std::string_literals;
-    const std::string filler = "\xC0\xFF\x00 \x09\x0B\x0C\x1B\x8A\x8D\x9A"s;
-    for (char stop : { '\n', '\r', '\x1A' }) {
-        for (std::size_t at = 0; at <= 40; ++at) {
-            std::string bytes;
-            for (std::size_t i = 0; i < at; ++i)
-                bytes += filler[i % filler.size()];
-            bytes += stop;
-            bytes += "\n\r\x1A tail";
-            const char *begin = bytes.data();
-            const char *found = findStop(begin, begin + bytes.size());
-            EXPECT_EQ(found - begin, std::ptrdiff_t(at)) << "stop " << int(stop);
-            // Without any stop, the search runs to the end.
-            const char *end = begin + at;
-            EXPECT_EQ(findStop(begin, end), end);
-        }
-    }
-}
 
 // A long line that runs into a hole of a sparse file: the hole's NUL bytes are its text, taken
 // without being read, up to the bound; the text after the hole and the next line still follow.
