@@ -21,8 +21,8 @@ private slots:
     void strokesSurviveRepaintsUntilCleared();
 
 private:
-    bool black(int x, int y) const { return m_box->strokes().pixel(x, y) == qRgb(0, 0, 0); }
-    bool blank(int x, int y) const { return qAlpha(m_box->strokes().pixel(x, y)) == 0; }
+    bool black(int x, int y) const { return m_box->strokeImage().pixel(x, y) == qRgb(0, 0, 0); }
+    bool blank(int x, int y) const { return qAlpha(m_box->strokeImage().pixel(x, y)) == 0; }
 
     QWidget *m_window = nullptr;
     ui::PaintBox *m_box = nullptr;
@@ -89,7 +89,7 @@ void PaintBoxTest::ellipseFillsItsBoxButTheRightAndBottomEdges()
     QVERIFY(blank(50, 40));
     QVERIFY(blank(39, 30));
     QVERIFY(blank(50, 19));
-    QCOMPARE(QColor(m_box->strokes().pixel(50, 30)), m_face);
+    QCOMPARE(QColor(m_box->strokeImage().pixel(50, 30)), m_face);
 }
 
 void PaintBoxTest::arcRunsCounterClockwiseFromStartRayToEndRay()

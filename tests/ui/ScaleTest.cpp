@@ -206,7 +206,7 @@ void ScaleTest::strokesAreDrawnInDevicePixels()
     QVERIFY(std::abs(steps - 20 / 3.0 * m_factor) <= 2);
 
     // The picture keeps them at the screen's resolution.
-    const QImage &strokes = form()->PB->strokes();
+    const QImage &strokes = form()->PB->strokeImage();
     QCOMPARE(strokes.devicePixelRatio(), m_factor);
     QVERIFY(std::abs(strokes.width() - 121 * m_factor) < 1);
 }
@@ -230,7 +230,7 @@ void ScaleTest::strokesStayThroughRepaintsAndTheList()
     form()->LBClick(form()->LB);
     QVERIFY(form()->LB->isHidden());
     QCOMPARE(window().copy(picture), before);
-    QCOMPARE(form()->PB->strokes().devicePixelRatio(), m_factor);
+    QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), m_factor);
 }
 
 QTEST_MAIN(ScaleTest)

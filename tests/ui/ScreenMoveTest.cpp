@@ -72,7 +72,7 @@ void ScreenMoveTest::pictureFollowsTheScreensScale()
     moveTo(screens[1]);
     QTRY_COMPARE(form()->MainMenu1->height(), 19);
     QTRY_COMPARE(form()->height(), 225 + 19);
-    QCOMPARE(form()->PB->strokes().devicePixelRatio(), 3.0);
+    QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), 3.0);
     QVERIFY(isBlack(picture(), 0, 0));
     moveTo(screens[0]);
     QTRY_COMPARE(form()->height(), 225 + 20);
@@ -85,7 +85,7 @@ void ScreenMoveTest::pictureFollowsTheScreensScale()
 
     moveTo(screens[2]);
     QTRY_COMPARE(form()->height(), 225 + 19);
-    QCOMPARE(form()->PB->strokes().devicePixelRatio(), 2.0);
+    QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), 2.0);
     const QImage fine = picture();
     QCOMPARE(fine.size(), QSize(242, 242));
     // The outline's corners, and the post at x 95 two device pixels thick.
@@ -109,14 +109,14 @@ void ScreenMoveTest::pictureFollowsTheScreensScale()
 
     moveTo(screens[3]);
     QTRY_COMPARE(form()->height(), 225 + 19);
-    QCOMPARE(form()->PB->strokes().devicePixelRatio(), 1.0);
+    QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), 1.0);
     QVERIFY(isBlack(picture(), 95, 50));
 
     // Back on the first screen the picture is as it was.
     moveTo(screens[0]);
     QTRY_COMPARE(form()->MainMenu1->height(), 20);
     QTRY_COMPARE(form()->height(), 225 + 20);
-    QCOMPARE(form()->PB->strokes().devicePixelRatio(), 1.5);
+    QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), 1.5);
     QCOMPARE(picture(), before);
 }
 

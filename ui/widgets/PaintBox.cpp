@@ -126,7 +126,7 @@ void PaintBox::clear()
     update();
 }
 
-const QImage &PaintBox::strokes()
+const QImage &PaintBox::strokeImage()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels(
@@ -164,7 +164,7 @@ void PaintBox::paintEvent(QPaintEvent *)
     if (m_kept.empty())
         return;
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), strokes());
+    painter.drawImage(QPointF(0, 0), strokeImage());
 }
 
 void PaintBox::resizeEvent(QResizeEvent *event)

@@ -34,8 +34,8 @@ public:
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     void clear();
 
-    // What the box shows, at the screen's device pixel ratio.
-    const QImage &strokes();
+    // The kept strokes drawn into an image at the screen's device pixel ratio: what the box shows.
+    const QImage &strokeImage();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
