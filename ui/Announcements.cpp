@@ -90,11 +90,6 @@ QString sentence(QString text)
     return text + QLatin1Char('.');
 }
 
-bool isControl(std::uint8_t byte)
-{
-    return byte < 0x20 || byte == 0x7F;
-}
-
 } // namespace
 
 QString spokenPattern(const std::string &pattern)
@@ -126,7 +121,7 @@ QString newGameAnnouncement(const game::GameState &after)
 QString keyAnnouncement(
     const game::GameState &before, const game::GameState &after, std::uint8_t typed)
 {
-    const bool printable = !isControl(typed);
+    const bool printable = !isControlCode(typed);
     if (!before.InGame)
         return printable ? QStringLiteral("Игра не идёт.") : QString();
 

@@ -21,12 +21,6 @@ constexpr std::uint8_t kReturn = 0x0D;
 constexpr std::uint8_t kEscape = 0x1B;
 constexpr std::uint8_t kCtrlBackspace = 0x7F;
 
-// Control codes are the same in Unicode and Windows-1251: they need no conversion.
-bool isControl(char32_t character)
-{
-    return character < 0x20 || character == 0x7F;
-}
-
 // Ctrl with a key gives the control code of the terminal tradition: Ctrl+A 0x01 ... Ctrl+Z
 // 0x1A, Ctrl+[ 0x1B ... Ctrl+_ 0x1F.
 std::optional<std::uint8_t> controlCode(int key)
@@ -104,7 +98,7 @@ std::optional<char32_t> typedCharacter(const QKeyEvent &event)
     if (text.isEmpty())
         return std::nullopt;
     const char32_t first = text.toUcs4().value(0);
-    if (isControl(first))
+    if (isControlCode(first))
         return std::nullopt;
     return first;
 }
@@ -133,7 +127,7 @@ void LetterBox::enter(std::uint8_t key)
 void LetterBox::offerCharacters(const QString &text)
 {
     for (char32_t c : text.toUcs4()) {
-        if (isControl(c))
+        if (isControlCode(c))
             continue;
         std::uint8_t key = toByte(c); // the one conversion on the way in
         if (offer(key))
@@ -155,7 +149,7 @@ void LetterBox::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
 
-    if (isControl(*typed)) {
+    if (isControlCode(*typed)) {
         const auto code = static_cast<std::uint8_t>(*typed);
         std::uint8_t key = code;
         if (!offer(key))
