@@ -12,7 +12,4 @@ inline constexpr unsigned kCategoryDraw = 18;
 inline constexpr unsigned kLineDraw = 254;
 inline constexpr std::size_t kPickableLines = kLineDraw;
 
-// The single game's win bonus is 5 x (30 - length): a word longer than this lowers the score.
-inline constexpr std::size_t kLongestWord = 30;
-
 } // namespace facts

@@ -3,9 +3,9 @@
 #include "Figure.h"
 #include "PickWord.h"
 
-#include "facts/Draws.h"
 #include "facts/GameFiles.h"
 #include "facts/Letters.h"
+#include "facts/Scoring.h"
 #include "scores/Scores.h"
 
 #include <algorithm>
@@ -16,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr std::uint8_t kRevealedMarker = 50; // the key was already showing in the pattern
-constexpr std::uint8_t kSingleLossCount = 6;
-constexpr std::uint8_t kUntilLossCount = 10;
 
 // Reveals `key` at every position of the word, however long the word is. Returns the hit
 // count, or the marker when the key was already showing. The count stops at 255 instead of
@@ -63,8 +61,7 @@ void miss(Context ctx, std::uint8_t key)
 // misses, and must still end as soon as the line can be written.
 bool lost(const GameState &s)
 {
-    return (s.GameType == 1 && s.Misses >= kSingleLossCount)
-        || (s.GameType == 2 && s.Misses >= kUntilLossCount);
+    return (s.GameType == 1 || s.GameType == 2) && s.Misses >= facts::lossCount(s.GameType);
 }
 
 void appendResult(Context ctx, const char *fileName)

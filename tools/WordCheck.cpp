@@ -4,6 +4,7 @@
 #include "WordLines.h"
 #include "facts/Draws.h"
 #include "facts/Letters.h"
+#include "facts/Scoring.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "ui/widgets/GameText.h"
 
 #include "facts/Letters.h"
+#include "facts/Scoring.h"
 
 #include <QStringList>
 
@@ -46,15 +47,9 @@ QString word(const std::string &bytes)
     return toUnicode(bytes).toLower();
 }
 
-// The losing count of misses of a game type, as the rules end the game.
-int lossCount(const game::GameState &s)
-{
-    return s.GameType == 1 ? 6 : 10;
-}
-
 QString missesText(const game::GameState &s)
 {
-    const int remaining = std::max(0, lossCount(s) - s.Misses);
+    const int remaining = std::max(0, facts::lossCount(s.GameType) - s.Misses);
     return QStringLiteral("Ошибок %1, осталось %2.").arg(s.Misses).arg(remaining);
 }
 

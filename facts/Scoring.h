@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// How a game is lost and scored: the rules end it at these counts of misses, and the screen
+// reader tells the player how many are left.
+namespace facts {
+
+inline constexpr std::uint8_t kSingleLossCount = 6; // game type 1, misses of the one word
+inline constexpr std::uint8_t kUntilLossCount = 10; // game type 2, misses over the whole run
+
+// The count of misses that loses a game of this type: 1 the single game, any other the
+// until-loss game.
+constexpr std::uint8_t lossCount(int gameType)
+{
+    return gameType == 1 ? kSingleLossCount : kUntilLossCount;
+}
+
+// The single game's win bonus is 5 x (30 - length): a word longer than this lowers the score.
+inline constexpr std::size_t kLongestWord = 30;
+
+} // namespace facts
