@@ -19,6 +19,7 @@
 #include "ui_Unit1.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 TForm1 *Form1 = nullptr;
@@ -124,14 +125,19 @@ void TForm1::bindEvents()
     connect(
         E, &ui::LetterBox::keyPress, this,
         [this](std::uint8_t &key) {
-            const game::GameState before = ::GameState;
+            // What the key did is told from the state before and after it, so the state is
+            // kept only for a screen reader that listens: it holds the whole word.
+            std::optional<game::GameState> before;
+            if (m_announcer->listening())
+                before = ::GameState;
             const std::uint8_t typed = key;
             // A character whose handler failed is not entered; the error box speaks for it.
             if (!ui::dispatch(this, [&] { EKeyPress(E, key); })) {
                 key = 0;
                 return;
             }
-            m_announcer->say(ui::keyAnnouncement(before, ::GameState, typed));
+            if (before)
+                m_announcer->say(ui::keyAnnouncement(*before, ::GameState, typed));
         },
         Qt::DirectConnection);
     connect(LB, &ui::ScoreList::doubleClickedAnywhere, this, [this] {
@@ -143,6 +149,8 @@ void TForm1::bindEvents()
 // The menu items whose effect does not show in a control that the screen reader follows.
 void TForm1::announceClick(const QAction *item)
 {
+    if (!m_announcer->listening())
+        return;
     if (item == N2)
         m_announcer->say(ui::newGameAnnouncement(::GameState));
     else if (item == N25 || item == N26)

@@ -45,6 +45,7 @@ private slots:
     void newGameTellsTypeAndLength_data();
     void newGameTellsTypeAndLength();
     void controlKeysAndFailedKeysSayNothing();
+    void withoutAScreenReaderNothingIsSaid();
     void scoreListShownAndClosed();
     void failedEventsLeaveTheSpeakingToTheErrorBox();
     void textsFromGivenStates_data();
@@ -187,6 +188,31 @@ void AnnouncementsTest::controlKeysAndFailedKeysSayNothing()
     QCOMPARE(spy.count(), 0);
     typeKey(form()->E, u'к');
     QCOMPARE(spy.count(), 1);
+}
+
+void AnnouncementsTest::withoutAScreenReaderNothingIsSaid()
+{
+    // The offscreen platform has no accessibility bridge: with no receiver of said() either,
+    // no text is built and the notice keeps its empty name.
+    QVERIFY(!QAccessible::isActive());
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    QVERIFY(m_fx.focusLetterBox());
+    QWidget *notice = form()->findChild<QWidget *>("announcement");
+    QVERIFY(notice);
+    form()->N2->trigger();
+    typeKey(form()->E, u'к');
+    typeKey(form()->E, u'я');
+    form()->N25->trigger();
+    QCOMPARE(notice->accessibleName(), QString());
+    // The game went on all the same.
+    QCOMPARE(form()->L->text(), QString("К**"));
+    QCOMPARE(GameState.Misses, std::uint8_t(1));
+    // Once someone listens, the next key is told.
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+    typeKey(form()->E, u'о');
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(notice->accessibleName(), spy.last().first().toString());
 }
 
 void AnnouncementsTest::scoreListShownAndClosed()
@@ -340,6 +366,8 @@ void AnnouncementsTest::noticeIsAHiddenNotificationInAHiddenStatusBar()
     m_fx.writeWords("КОТ");
     QVERIFY(m_fx.focusLetterBox());
     const QSize size = form()->size();
+    // A receiver of said() stands in for the screen reader, which offscreen has no bridge.
+    QSignalSpy listener(form()->announcer(), &ui::Announcer::said);
     form()->N2->trigger();
     typeKey(form()->E, u'к');
 

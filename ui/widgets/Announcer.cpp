@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMetaMethod>
 #include <QStatusBar>
 
 namespace ui {
@@ -56,6 +57,11 @@ Announcer::Announcer(QWidget *window)
     m_notice = new Notice(m_bar);
     m_notice->setObjectName(QStringLiteral("announcement"));
     m_notice->hide();
+}
+
+bool Announcer::listening() const
+{
+    return QAccessible::isActive() || isSignalConnected(QMetaMethod::fromSignal(&Announcer::said));
 }
 
 void Announcer::say(const QString &text)

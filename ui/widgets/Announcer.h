@@ -26,6 +26,11 @@ public:
     // The hidden status bar becomes a child of `window`.
     explicit Announcer(QWidget *window);
 
+    // Whether anyone hears a text: a screen reader, which the toolkit reaches only while the
+    // accessibility bridge is active, or a receiver of said(). Callers build their texts only
+    // then, since a text can cost a pass over the whole pattern at every key.
+    bool listening() const;
+
     // An empty text says nothing.
     void say(const QString &text);
 
