@@ -2,6 +2,7 @@
 #include "TextFile.h"
 
 #include "Error.h"
+#include "PlainIo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,23 +20,6 @@ namespace platform {
 
 namespace {
 constexpr std::size_t kReadBuffer = 16 * 1024;
-
-// 0, or the errno of the failed write.
-int writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (put == 0)
-            return EIO; // no progress and no reason: do not spin
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return 0;
-}
 
 // A file-size limit (ulimit -f) that ends inside a line must fail the write with EFBIG like any
 // other write error. The default action of SIGXFSZ would end the game instead, with the line

@@ -3,7 +3,7 @@
 
 #include "facts/GameFiles.h"
 #include "platform/Error.h"
-#include "platform/ReadFile.h"
+#include "platform/PlainIo.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>

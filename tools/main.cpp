@@ -4,7 +4,7 @@
 
 #include "WordCheck.h"
 #include "WordFix.h"
-#include "platform/ReadFile.h"
+#include "platform/PlainIo.h"
 
 #include <algorithm>
 #include <cerrno>

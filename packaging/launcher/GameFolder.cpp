@@ -2,7 +2,7 @@
 #include "GameFolder.h"
 
 #include "facts/GameFiles.h"
-#include "platform/ReadFile.h"
+#include "platform/PlainIo.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -89,14 +89,8 @@ int writeNew(int dirFd, const std::string &temp, const std::string &bytes)
         ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (out.get() < 0)
         return errno;
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t put = ::write(out.get(), bytes.data() + done, bytes.size() - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return put < 0 ? errno : EIO;
-        done += static_cast<std::size_t>(put);
-    }
+    if (const int err = platform::writeAll(out.get(), bytes); err != 0)
+        return err;
     return ::close(out.release()) == 0 ? 0 : errno;
 }
 

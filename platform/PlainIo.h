@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// Reading a file to its end with plain read() calls: the score list, the launcher's copy of the
-// shipped files and the word-file checker all read this way. Errors come back as errno values,
-// so that each caller reports them in its own words.
+// Reading a file to its end and writing bytes out with plain read() and write() calls, each
+// repeated where a signal cut it short: the score list, the launcher's copy of the shipped files,
+// the word-file checker and the text files' writes. Errors come back as errno values, so that
+// each caller reports them in its own words.
 namespace platform {
 
 // Reads `fd` from where it stands to its end, `chunkSize` bytes at a time, and hands each chunk
@@ -19,5 +20,9 @@ int readChunks(int fd, std::size_t chunkSize, const std::function<bool(std::stri
 // The whole of the file at `path` into `bytes`. Returns 0, or the errno of the open or the read
 // that failed (`bytes` then holds what was read before).
 int readWholeFile(const std::string &path, std::string &bytes);
+
+// Writes all of `bytes` to `fd`. Returns 0, or the errno of the write that failed (EIO for one
+// that made no progress and gave no reason).
+int writeAll(int fd, std::string_view bytes);
 
 } // namespace platform

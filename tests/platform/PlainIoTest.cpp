@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a file to its end: the chunks, stopping early, a read cut short by a signal, errors.
-#include "platform/ReadFile.h"
+#include "platform/PlainIo.h"
 
 #include "TempDir.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ReadFile.h"
+#include "PlainIo.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -40,6 +40,22 @@ int readWholeFile(const std::string &path, std::string &bytes)
         bytes.append(chunk);
         return true;
     });
+}
+
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (put == 0)
+            return EIO; // no progress and no reason: do not spin
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return 0;
 }
 
 } // namespace platform
