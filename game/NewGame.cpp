@@ -10,6 +10,9 @@ void newGame(Context ctx)
     GameState &s = ctx.state;
     GameWindow &w = ctx.window;
 
+    // The game being abandoned ends here and the next one starts only once its word is there:
+    // a pick that fails leaves no game, not one whose empty word the next key would win.
+    s.InGame = false;
     w.clearEdit();
     w.hideScoreList();
     s.Score = 0;
@@ -31,7 +34,7 @@ void newGame(Context ctx)
     w.clearMemo();
     s.WrongLetters.fill(0);
 
-    // A failing pick ends the new game here: no gallows, and InGame keeps its value.
+    // A failing pick ends the new game here: no gallows, and no game running.
     PickWord(ctx);
 
     drawGallows(w);

@@ -105,6 +105,43 @@ TEST_F(FailureTest, UntilLossRunEarnsNoPointUntilTheNextWordArrives)
         (Calls { "setLabel ***", "clearMemo", "setLabel ***", "editText", "clearEdit" }));
 }
 
+// A new game whose word cannot be fetched leaves no game running, whatever ran before it: no key
+// counts, draws, raises a box or writes a line (an empty word would be won by the next key) until
+// a new game succeeds.
+TEST_F(FailureTest, AFailedNewGameLeavesNoGameUntilTheNextOneStarts)
+{
+    for (const int gameType : { 1, 2 }) {
+        SCOPED_TRACE(gameType == 1 ? "single game" : "until-loss game");
+        testing_support::writeScoreFiles(dir.path());
+        writeWords("КОТ\n");
+        window.marks[Mark::N22] = gameType == 1;
+        startGame();
+        type("аое");
+        removeWords();
+        EXPECT_THROW(startGame(), platform::IoError);
+        EXPECT_FALSE(state.InGame);
+
+        window.calls.clear();
+        for (const char key : cp("7яК5")) {
+            SCOPED_TRACE(static_cast<int>(static_cast<std::uint8_t>(key)));
+            std::uint8_t taken = 1;
+            EXPECT_NO_THROW(taken = press(static_cast<std::uint8_t>(key)));
+            EXPECT_EQ(taken, 0);
+        }
+        EXPECT_TRUE(window.calls.empty());
+        EXPECT_EQ(state.Misses, 0);
+        EXPECT_EQ(state.Score, 0);
+        EXPECT_EQ(dir.read("1.resurs"), testing_support::kSingleReset);
+        EXPECT_EQ(dir.read("2.resurs"), testing_support::kUntilLossReset);
+
+        writeWords("КОТ\n");
+        startGame();
+        EXPECT_TRUE(state.InGame);
+        type("КОТ");
+        EXPECT_EQ(state.Score, gameType == 1 ? 198 : 1);
+    }
+}
+
 // Ten slots only: an eleventh wrong letter for one word counts as a miss, is not stored and
 // draws nothing; the memo shows the ten.
 TEST_F(FailureTest, EleventhWrongLetterOfAWordIsCountedButNotStored)

@@ -76,7 +76,7 @@ TEST_F(GameTest, NewGameDuringAGameStartsAfreshFromTheMarks)
 }
 
 // A missing word file stops the new game inside the pick: everything before it is done, the
-// label keeps its text, no gallows is drawn and InGame keeps the value it had.
+// label keeps its text, no gallows is drawn and no game is left running, also when one ran.
 TEST_F(GameTest, NewGameWithoutWordFileStopsBeforeTheGallows)
 {
     for (bool wasRunning : { false, true }) {
@@ -97,7 +97,7 @@ TEST_F(GameTest, NewGameWithoutWordFileStopsBeforeTheGallows)
             EXPECT_STREQ(e.what(), "File not found");
         }
         EXPECT_EQ(window.calls, kBeforeThePick);
-        EXPECT_EQ(state.InGame, wasRunning);
+        EXPECT_FALSE(state.InGame);
         EXPECT_EQ(state.HiddenWord, "");
         EXPECT_EQ(state.Pattern, "");
         EXPECT_EQ(state.Score, 0);
