@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -21,6 +22,9 @@ struct GameState
     std::uint8_t Misses = 0;
     std::uint8_t CategoryCount = 0;
     std::array<bool, 6> CategoryOn {}; // categories 1 to 6 at indices 0 to 5
+    // The line of a won single game that could not be written yet, composed once at the win:
+    // the game is over, and every later key tries the line again until it is written.
+    std::optional<std::string> UnwrittenWinLine;
 };
 
 // The values the program starts with, before the window exists.

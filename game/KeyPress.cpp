@@ -69,6 +69,13 @@ void appendResult(Context ctx, const char *fileName)
     scores::AppendLine(fileName, scores::resultLine(ctx.window.nameText(), ctx.state.Score));
 }
 
+void writeWinLine(Context ctx)
+{
+    GameState &s = ctx.state;
+    scores::AppendLine(facts::scoreFileName(1), *s.UnwrittenWinLine);
+    s.UnwrittenWinLine.reset();
+}
+
 // The single game's win bonus, all in 8-bit arithmetic: long words and many misses lower the
 // score, and the sum wraps.
 std::uint8_t withWinBonus(const GameState &s)
@@ -86,10 +93,12 @@ void finishWord(Context ctx)
 {
     GameState &s = ctx.state;
     if (s.GameType == 1) {
+        // The bonus is added and the line composed here once; a line that cannot be written is
+        // kept as it is for the next key to try again.
         s.Score = withWinBonus(s);
-        // The game is over even if its line cannot be written.
         s.InGame = false;
-        appendResult(ctx, facts::scoreFileName(1));
+        s.UnwrittenWinLine = scores::resultLine(ctx.window.nameText(), s.Score);
+        writeWinLine(ctx);
         return;
     }
     // The point comes with the next word: a pick that fails and is retried adds nothing.
@@ -110,6 +119,14 @@ void keyPress(Context ctx, std::uint8_t &key)
     key = facts::upperCase(key);
     if (!s.InGame) {
         key = 0;
+        if (!s.UnwrittenWinLine)
+            return;
+        // The game is won: the key only retries its line, and once the line is written the
+        // label and the box show what they show after any win.
+        writeWinLine(ctx);
+        w.setLabel(s.HiddenWord);
+        if (!w.editText().empty())
+            w.clearEdit();
         return;
     }
 

@@ -13,6 +13,7 @@ void newGame(Context ctx)
     // The game being abandoned ends here and the next one starts only once its word is there:
     // a pick that fails leaves no game, not one whose empty word the next key would win.
     s.InGame = false;
+    s.UnwrittenWinLine.reset(); // abandoned with its game, as a lost game's unwritten line is
     w.clearEdit();
     w.hideScoreList();
     s.Score = 0;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a failing score file or word file leaves of a game. A lost game whose line could not be
-// written stays running and retries the line at every later key; a won single game is over even
-// without its line; a word that cannot be fetched earns no point until the next word arrives.
+// written stays running and retries the line at every later key; a won single game is over, and
+// its line too is retried by every later key; a word that cannot be fetched earns no point until
+// the next word arrives; a new game that cannot fetch its word leaves no game.
 #include "GameFakes.h"
 
 #include "platform/Error.h"
@@ -57,7 +58,10 @@ TEST_F(FailureTest, LossLineRetriedUntilTheScoreFileIsThere)
     EXPECT_EQ(window.calls, (Calls { "nameText", "setLabel КОТ", "editText", "clearEdit" }));
 }
 
-TEST_F(FailureTest, SingleGameWinWithoutScoreFileStillEndsTheGame)
+// A won single game is over at once (no key counts as a letter any more), but its line is kept
+// as it was composed at the win and every later key tries it again, until it is written once;
+// only then does the label show the whole word.
+TEST_F(FailureTest, WonLineRetriedUntilTheScoreFileIsThere)
 {
     writeWords("КОТ\n");
     startGame();
@@ -67,11 +71,42 @@ TEST_F(FailureTest, SingleGameWinWithoutScoreFileStillEndsTheGame)
     EXPECT_EQ(state.Score, 3 + 135 + 60);
     EXPECT_EQ(window.calls.back(), "nameText");
 
-    window.calls.clear();
-    EXPECT_EQ(press(cp("А")[0]), 0);
-    EXPECT_TRUE(window.calls.empty());
+    window.name = cp("Другой"); // the line was composed at the win
+    const Calls atTheWin = window.calls;
+    pressFailing(cp("А")[0]); // a key that is no letter of the word: no miss after the win
+    pressFailing('7');
+    EXPECT_EQ(window.calls, atTheWin) << "a key after the win counted, drew or showed something";
     EXPECT_EQ(state.Score, 198);
+    EXPECT_EQ(state.Misses, 0);
     EXPECT_FALSE(dir.exists("1.resurs"));
+
+    dir.write("1.resurs", "Velmorin 40\r\n");
+    window.calls.clear();
+    EXPECT_EQ(press(cp("Б")[0]), 0);
+    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 198\r\n");
+    EXPECT_EQ(window.calls, (Calls { "setLabel КОТ", "editText", "clearEdit" }));
+    EXPECT_EQ(state.Score, 198);
+
+    // Written once: from now on every key is swallowed, as after any ended game.
+    window.calls.clear();
+    EXPECT_EQ(press(cp("Б")[0]), 0);
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 198\r\n");
+}
+
+// A new game abandons a won line not yet written, as it abandons a lost one: the next game's
+// line is the only one written.
+TEST_F(FailureTest, ANewGameDropsAWonLineNotYetWritten)
+{
+    writeWords("КОТ\n");
+    startGame();
+    type("КО");
+    pressFailing(cp("Т")[0]);
+
+    dir.write("1.resurs", "");
+    startGame();
+    type("КОТ");
+    EXPECT_EQ(dir.read("1.resurs"), "Noname 198\r\n");
 }
 
 TEST_F(FailureTest, UntilLossRunEarnsNoPointUntilTheNextWordArrives)

@@ -95,6 +95,22 @@ const ScoreFileCase kBadScoreFiles[] = {
         "I/O error 6" },
 };
 
+// The two ends of a single game of "КОТ", each written as its own line. A won game is over at its
+// last key, a lost one stays open; either way the next key retries the line.
+struct Ending
+{
+    const char *what;
+    const char *before; // the keys before the last one
+    const char *last;
+    std::string line; // what the game writes
+    bool stillInGame; // after a line that could not be written
+};
+
+const Ending kEndings[] = {
+    { "lost at the sixth miss", "АБВГД", "Е", "Noname 0\r\n", true },
+    { "won", "КО", "Т", "Noname 198\r\n", false },
+};
+
 class BadScoreFileTest : public gametest::GameTest
 {
 protected:
@@ -114,6 +130,26 @@ protected:
         type("АБВГД");
         ASSERT_TRUE(state.InGame);
         ASSERT_EQ(state.Misses, 5);
+    }
+
+    // The single game of "КОТ" taken to the key that ends it as `ending` tells.
+    void playToTheLastKey(const Ending &ending)
+    {
+        writeWords("КОТ\r\n");
+        window.marks[game::Mark::N22] = true;
+        startGame(1);
+        type(ending.before);
+        ASSERT_TRUE(state.InGame);
+    }
+
+    // What the key press showed in the label, or "" when it showed nothing.
+    std::string labelShown() const
+    {
+        for (const std::string &call : window.calls) {
+            if (call.starts_with("setLabel "))
+                return call.substr(9);
+        }
+        return "";
     }
 
     // The error a key press raises, or "" when it raises none.
@@ -219,47 +255,62 @@ TEST_F(BadScoreFileTest, TheListReportsWhatCannotBeShown)
 
 // A disk whose free space ends inside the result line: write() takes part of the line, then
 // fails with ENOSPC. The box says so, the file keeps none of the line, and once there is room the
-// retry writes the line once, not glued onto a torn first half.
+// retry writes the line once, not glued onto a torn first half; a won game's label then shows
+// the whole word.
 TEST_F(BadScoreFileTest, AFullDiskLeavesTheFileAsItWasAndTheRetryWritesTheLineOnce)
 {
-    const auto child = reliability::runChild([this](reliability::ChildReport &report) {
-        if (std::string why = mountSmallDisk(dir.path(), "64k"); !why.empty()) {
-            report.put("skip", why);
-            return;
-        }
-        playToTheLastMiss();
-        // The file ends 6 bytes before a page boundary, so "Noname 0" and CR LF (10 bytes) get
-        // 6 bytes into its last page and find no page for the rest.
-        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        std::string before = "Velmorin 40\r\n";
-        before += std::string(2 * page - 6 - before.size() - 4, 'A') + " 0\r\n";
-        dir.write(kSingle, before);
-        fillDisk("filler");
-        struct statvfs disk
-        {
+    for (const Ending &ending : kEndings) {
+        SCOPED_TRACE(ending.what);
+        const auto child = reliability::runChild([&](reliability::ChildReport &report) {
+            if (std::string why = mountSmallDisk(dir.path(), "64k"); !why.empty()) {
+                report.put("skip", why);
+                return;
+            }
+            playToTheLastKey(ending);
+            // The file ends 6 bytes before a page boundary, so the line (10 bytes or more) gets
+            // 6 bytes into its last page and finds no page for the rest.
+            const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+            std::string before = "Velmorin 40\r\n";
+            before += std::string(2 * page - 6 - before.size() - 4, 'A') + " 0\r\n";
+            dir.write(kSingle, before);
+            fillDisk("filler");
+            struct statvfs disk
+            {
+            };
+            ::statvfs(".", &disk);
+            report.put("free", std::to_string(disk.f_bavail));
+            report.put("before", before);
+            report.put("error", pressForError(static_cast<std::uint8_t>(cp(ending.last)[0])));
+            report.put("after the error", dir.read(kSingle));
+            report.put("in game", state.InGame ? "yes" : "no");
+            report.put("error again", pressForError('1'));
+            fs::remove("filler");
+            window.calls.clear();
+            report.put("retry", pressForError('1'));
+            report.put("after the retry", dir.read(kSingle));
+            report.put("in game after the retry", state.InGame ? "yes" : "no");
+            report.put("label", labelShown());
+            report.put("after another key", (press('1'), dir.read(kSingle)));
+        });
+        if (child.report.contains("skip"))
+            GTEST_SKIP() << "no small disk to be had here (" << child.at("skip") << ")";
+        ASSERT_TRUE(child.endedNormally()) << child.howItEnded() << ": " << child.at("exception");
+        ASSERT_EQ(child.at("free"), "0") << "the disk was not full";
+        // Compared past the unchanged first 8 KB, so that a failure shows the bytes that matter.
+        const std::string before = child.at("before");
+        auto added = [&before](const std::string &after) {
+            return after.starts_with(before) ? after.substr(before.size()) : "<cut into the file>";
         };
-        ::statvfs(".", &disk);
-        report.put("free", std::to_string(disk.f_bavail));
-        report.put("before", before);
-        report.put("error", pressForError(0xC5)); // Е, the sixth miss
-        report.put("after the error", dir.read(kSingle));
-        fs::remove("filler");
-        report.put("retry", pressForError('1'));
-        report.put("after the retry", dir.read(kSingle));
-    });
-    if (child.report.contains("skip"))
-        GTEST_SKIP() << "no small disk to be had here (" << child.at("skip") << ")";
-    ASSERT_TRUE(child.endedNormally()) << child.howItEnded() << ": " << child.at("exception");
-    ASSERT_EQ(child.at("free"), "0") << "the disk was not full";
-    // Compared past the unchanged first 8 KB, so that a failure shows the bytes that matter.
-    const std::string before = child.at("before");
-    auto added = [&before](const std::string &after) {
-        return after.starts_with(before) ? after.substr(before.size()) : "<cut into the file>";
-    };
-    EXPECT_EQ(child.at("error"), "Disk full");
-    EXPECT_EQ(added(child.at("after the error")), "") << "the failed line left bytes";
-    EXPECT_EQ(child.at("retry"), "");
-    EXPECT_EQ(added(child.at("after the retry")), "Noname 0\r\n");
+        EXPECT_EQ(child.at("error"), "Disk full");
+        EXPECT_EQ(added(child.at("after the error")), "") << "the failed line left bytes";
+        EXPECT_EQ(child.at("in game"), ending.stillInGame ? "yes" : "no");
+        EXPECT_EQ(child.at("error again"), "Disk full");
+        EXPECT_EQ(child.at("retry"), "");
+        EXPECT_EQ(added(child.at("after the retry")), ending.line);
+        EXPECT_EQ(child.at("in game after the retry"), "no");
+        EXPECT_EQ(child.at("label"), "КОТ");
+        EXPECT_EQ(added(child.at("after another key")), ending.line) << "written twice";
+    }
 }
 
 // A file-size limit (ulimit -f) that ends inside the line: the write fails with EFBIG instead of
@@ -293,33 +344,42 @@ TEST_F(BadScoreFileTest, AFileSizeLimitIsAnErrorAndTheGamePlaysOn)
 
 // Another program that keeps the score file locked must not freeze the game: the end of a game
 // and a reset wait a while, then report the file and leave it untouched; once the lock is gone
-// the next key writes the line.
+// the next key writes the line, a won game's as a lost game's.
 TEST_F(BadScoreFileTest, AScoreFileLockedForGoodIsReportedAfterAWhile)
 {
-    playToTheLastMiss();
-    dir.write(kSingle, "Velmorin 40\r\n");
-    const int holder = ::open(kSingle, O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(holder, 0);
-    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+    for (const Ending &ending : kEndings) {
+        SCOPED_TRACE(ending.what);
+        playToTheLastKey(ending);
+        dir.write(kSingle, "Velmorin 40\r\n");
+        const int holder = ::open(kSingle, O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        ASSERT_EQ(::flock(holder, LOCK_SH), 0);
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(pressForError(0xC5), "I/O error 11");
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
-    EXPECT_TRUE(state.InGame);
-    std::string resetError;
-    try {
-        scores::resetScoreFile(1);
-    } catch (const platform::IoError &e) {
-        resetError = e.what();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(pressForError(static_cast<std::uint8_t>(cp(ending.last)[0])), "I/O error 11");
+        const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(state.InGame, ending.stillInGame);
+        std::string resetError;
+        try {
+            scores::resetScoreFile(1);
+        } catch (const platform::IoError &e) {
+            resetError = e.what();
+        }
+        EXPECT_EQ(resetError, "I/O error 11");
+        EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n");
+
+        ::close(holder);
+        window.calls.clear();
+        EXPECT_EQ(pressForError('1'), "");
+        EXPECT_FALSE(state.InGame);
+        EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n" + ending.line);
+        EXPECT_EQ(labelShown(), "КОТ");
+        press('1');
+        EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n" + ending.line) << "written twice";
+        std::printf("[ figures  ] a score file locked by another program (%s): reported after "
+                    "%.2f s\n",
+            ending.what, waited.count());
     }
-    EXPECT_EQ(resetError, "I/O error 11");
-    EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n");
-
-    ::close(holder);
-    EXPECT_EQ(pressForError('1'), "");
-    EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\nNoname 0\r\n");
-    std::printf("[ figures  ] a score file locked by another program: reported after %.2f s\n",
-        waited.count());
 }
 
 // The list reads under a shared lock: a line that another process is still writing, under the

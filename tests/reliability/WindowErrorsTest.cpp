@@ -36,6 +36,8 @@ private slots:
     void cleanup();
     void eachErrorInItsOwnBoxThenAGame();
     void aDeletedGameFolderIsNamedByItsFullPath();
+    void aWonLineIsWrittenByTheNextKeyOnceItCan();
+    void aFailedNewGameLeavesNoGameForTheKeys();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks();
     void longAndHugeScoreFilesShowWhatFits_data();
@@ -134,6 +136,48 @@ void WindowErrorsTest::aDeletedGameFolderIsNamedByItsFullPath()
             "Cannot open file \"" + pathOf("1.resurs") + "\". No such file or directory." });
     QVERIFY(!form()->LB->isVisible());
     QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList { "File not found." });
+}
+
+// A won game whose line cannot be written: its box, then every key tries the line again, each
+// with its box, until the file is back; then the line is written once and the word shows whole.
+void WindowErrorsTest::aWonLineIsWrittenByTheNextKeyOnceItCan()
+{
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    QCOMPARE(boxesOf([&] { typeKey(form()->E, u'т'); }), QStringList { "File not found." });
+    QCOMPARE(form()->L->text(), QString("КО*"));
+    QCOMPARE(boxesOf([&] { typeKey(form()->E, u'а'); }), QStringList { "File not found." });
+    QCOMPARE(form()->L->text(), QString("КО*"));
+    QCOMPARE(form()->E->text(), QString("О"));
+
+    QCOMPARE(boxesOf([&] {
+        form()->N28->trigger();
+        typeKey(form()->E, u'а');
+        typeKey(form()->E, u'б');
+    }),
+        QStringList());
+    QCOMPARE(dir().read("1.resurs"), "Velmorin 40\r\nNoname 198\r\n");
+    QCOMPARE(form()->L->text(), QString("КОТ"));
+    QCOMPARE(form()->E->text(), QString());
+    QVERIFY(!GameState.InGame);
+}
+
+// «Новая» without word files during a game: its box, and then the keys find no game: no "win" of
+// the empty word, no miss, no box, nothing written.
+void WindowErrorsTest::aFailedNewGameLeavesNoGameForTheKeys()
+{
+    m_fx.writeScores();
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "аое");
+    removeWordFiles(dir().path());
+    QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList { "File not found." });
+    QCOMPARE(boxesOf([&] { typeText(form()->E, "7кя"); }), QStringList());
+    QCOMPARE(dir().read("1.resurs"), kSingleReset);
+    QVERIFY(!GameState.InGame);
 }
 
 void WindowErrorsTest::nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data()
