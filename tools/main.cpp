@@ -2,6 +2,7 @@
 // viselitsa-words: checks the game's word files and, with --fix, repairs their encoding.
 // Exit status: 0 all clean, 1 findings, 2 a usage or file error.
 
+#include "Backup.h"
 #include "WordCheck.h"
 #include "WordFix.h"
 #include "platform/PlainIo.h"
@@ -31,7 +32,8 @@ case, Ё, digits, hyphens...), lines past the 254th, words over 30 characters, d
 Ctrl-Z bytes and files saved as UTF-8 instead of Windows-1251.
 
   --fix    convert a UTF-8 file to Windows-1251, make its letters upper case (Ё to Е) and end
-           every line with CR LF; the old file is kept as FILE.bak. Then check the result.
+           every line with CR LF; the old file is kept as FILE.bak (FILE.bak.1 and on when
+           that exists: no backup is ever overwritten). Then check the result.
   --help   show this text
 
 Exit status: 0 no findings, 1 findings, 2 a usage or file error.
@@ -80,15 +82,25 @@ std::optional<int> fix(const std::string &name, std::string &bytes)
     }
     if (fixed.bytes == bytes)
         return std::nullopt;
-    std::string backup = name + ".bak";
-    errno = 0;
-    if (!writeFile(backup, bytes)) {
-        reportFailure(backup, "cannot write the backup");
+    const wordtools::Backup kept = wordtools::keepBackup(name, bytes);
+    if (kept.error == EEXIST) {
+        errno = 0;
+        reportFailure(name,
+            ("left unchanged: " + name + ".bak and " + name + ".bak.1 to " + kept.name
+                + " all exist")
+                .c_str());
         return kTrouble;
     }
+    if (kept.error != 0) {
+        errno = kept.error;
+        reportFailure(kept.name, "cannot write the backup");
+        return kTrouble;
+    }
+    const std::string &backup = kept.name;
     errno = 0;
     if (!writeFile(name, fixed.bytes)) {
-        reportFailure(name, "cannot write the fixed file (the old one is in the backup)");
+        reportFailure(
+            name, ("cannot write the fixed file (the old one is in " + backup + ")").c_str());
         return kTrouble;
     }
     std::cout << name << ": " << (fixed.fromUtf8 ? "converted from UTF-8, " : "") << "fixed; "

@@ -93,6 +93,68 @@ TEST(CommandTest, FixConvertsUtf8AndKeepsABackup)
     EXPECT_EQ(dir.read("word2.resurs.bak"), kUtf8);
 }
 
+// A backup already there may be the only copy of the player's own list: --fix keeps the old
+// file under the first free name, says which, and never writes through an existing name, not
+// even a dangling symlink.
+TEST(CommandTest, FixNeverOverwritesABackup)
+{
+    namespace fs = std::filesystem;
+    struct Case
+    {
+        const char *what;
+        std::vector<std::string> taken; // backups laid before the fix
+        bool danglingBak; // "word4.resurs.bak" a symlink to a file not there
+        const char *written;
+    };
+    const Case cases[] = {
+        { "a backup", { "word4.resurs.bak" }, false, "word4.resurs.bak.1" },
+        { "two backups", { "word4.resurs.bak", "word4.resurs.bak.1" }, false,
+            "word4.resurs.bak.2" },
+        { "a gap in the numbers", { "word4.resurs.bak", "word4.resurs.bak.2" }, false,
+            "word4.resurs.bak.1" },
+        { "a dangling symlink", {}, true, "word4.resurs.bak.1" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        dir.write("word4.resurs", kUtf8);
+        for (const std::string &name : c.taken)
+            dir.write(name, "kept: " + name);
+        if (c.danglingBak)
+            fs::create_symlink("elsewhere", dir.path() / "word4.resurs.bak");
+
+        Outcome r = run("--fix word4.resurs");
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(
+            r.output.find(std::string("the old file is ") + c.written + "\n"), std::string::npos)
+            << r.output;
+        EXPECT_EQ(dir.read(c.written), kUtf8);
+        for (const std::string &name : c.taken)
+            EXPECT_EQ(dir.read(name), "kept: " + name);
+        EXPECT_FALSE(dir.exists("elsewhere")) << "written through the symlink";
+        EXPECT_EQ(dir.read("word4.resurs").substr(0, 5), "\xCA\xCE\xD2\r\n");
+    }
+}
+
+// When every backup name is taken the file is left as it is, with a message that says why.
+TEST(CommandTest, FixRefusesWhenNoBackupNameIsFree)
+{
+    testing_support::TempDir dir;
+    dir.write("word4.resurs", kUtf8);
+    dir.write("word4.resurs.bak", "kept");
+    for (int i = 1; i <= 99; ++i)
+        dir.write("word4.resurs.bak." + std::to_string(i), "kept");
+    Outcome r = run("--fix word4.resurs");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("word4.resurs: left unchanged: word4.resurs.bak and "
+                            "word4.resurs.bak.1 to word4.resurs.bak.99 all exist"),
+        std::string::npos)
+        << r.output;
+    EXPECT_EQ(dir.read("word4.resurs"), kUtf8);
+    EXPECT_EQ(dir.read("word4.resurs.bak"), "kept");
+    EXPECT_FALSE(dir.exists("word4.resurs.bak.100"));
+}
+
 TEST(CommandTest, FixReportsWhatItCannotRepair)
 {
     testing_support::TempDir dir;
