@@ -126,8 +126,9 @@ void ScoreList::returnFocus()
 {
     QWidget *back = m_focusBefore;
     m_focusBefore = nullptr;
-    if (isHidden() && back && back != this && back->isVisible() && back->isEnabled()
-        && back->focusPolicy() != Qt::NoFocus)
+    if (!isHidden() || !back || back == this)
+        return;
+    if (back->isVisible() && back->isEnabled() && back->focusPolicy() != Qt::NoFocus)
         back->setFocus(Qt::OtherFocusReason);
 }
 

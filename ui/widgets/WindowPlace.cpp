@@ -20,11 +20,11 @@ constexpr qsizetype kOwnMovesKept = 4;
 
 QPoint fitInto(QPoint place, QSize size, const QRect &area)
 {
-    const int x
-        = std::max(area.left(), std::min(place.x(), area.left() + area.width() - size.width()));
-    const int y
-        = std::max(area.top(), std::min(place.y(), area.top() + area.height() - size.height()));
-    return { x, y };
+    // The last left and top edges at which the box still ends inside the area.
+    const int lastX = area.left() + area.width() - size.width();
+    const int lastY = area.top() + area.height() - size.height();
+    return { std::max(area.left(), std::min(place.x(), lastX)),
+        std::max(area.top(), std::min(place.y(), lastY)) };
 }
 
 WindowPlace::WindowPlace(QWidget *window, QPoint place)
@@ -40,7 +40,7 @@ void WindowPlace::apply()
     const QSize size = m_window->frameGeometry().size();
     if (size == m_placedSize)
         return;
-    // The screen under the window's place; one off every screen keeps to the window's own.
+    // The screen under the window's place; a place off every screen goes by the window's own.
     QScreen *screen = QGuiApplication::screenAt(m_place);
     if (!screen)
         screen = m_window->screen();
