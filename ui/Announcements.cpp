@@ -174,4 +174,10 @@ QString scoreListClosedAnnouncement()
     return QStringLiteral("Счёт закрыт.");
 }
 
+QString scoreResetAnnouncement(int gameType)
+{
+    return gameType == 1 ? QStringLiteral("Счёт одинарной игры обнулён.")
+                         : QStringLiteral("Счёт игры до проигрыша обнулён.");
+}
+
 } // namespace ui

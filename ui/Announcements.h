@@ -25,6 +25,8 @@ QString keyAnnouncement(
 // A score file was loaded into the score list; `gameType` 1 or 2 tells which.
 QString scoreListAnnouncement(int gameType, const std::vector<std::string> &lines);
 QString scoreListClosedAnnouncement();
+// The score file of `gameType` 1 or 2 was reset.
+QString scoreResetAnnouncement(int gameType);
 
 // A pattern as it is heard: letters one by one, runs of hidden places counted ("2 пропуска"),
 // spaces said as "пробел".

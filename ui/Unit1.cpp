@@ -11,6 +11,7 @@
 #include "ui/widgets/GameText.h"
 #include "ui/widgets/MenuAccelerators.h"
 #include "ui/widgets/ScoreLines.h"
+#include "ui/widgets/WindowPlace.h"
 #include "ui/widgets/WindowTitle.h"
 
 #include "facts/GameFiles.h"
@@ -83,9 +84,10 @@ TForm1::TForm1(QWidget *parent)
     MainMenu1->setFont(QApplication::font(MainMenu1));
     ui::assignAccelerators(MainMenu1);
 
+    move(kPosition);
+    m_place = new ui::WindowPlace(this, kPosition);
     m_autoSize = new ui::AutoSize(centralWidget(), [this](QSize size) { fitClient(size); });
     m_autoSize->fit();
-    move(kPosition);
     LE->setFocus();
 
     m_announcer = new ui::Announcer(this);
@@ -144,6 +146,14 @@ void TForm1::bindEvents()
         if (ui::dispatch(this, [&] { LBClick(LB); }))
             m_announcer->say(ui::scoreListClosedAnnouncement());
     });
+    // The keys close the list as the double click does, for players without a mouse, who
+    // then go on where they were.
+    connect(LB, &ui::ScoreList::closeKeyPressed, this, [this] {
+        if (!ui::dispatch(this, [&] { LBClick(LB); }))
+            return;
+        m_announcer->say(ui::scoreListClosedAnnouncement());
+        LB->returnFocus();
+    });
 }
 
 // The menu items whose effect does not show in a control that the screen reader follows.
@@ -155,6 +165,8 @@ void TForm1::announceClick(const QAction *item)
         m_announcer->say(ui::newGameAnnouncement(::GameState));
     else if (item == N25 || item == N26)
         m_announcer->say(ui::scoreListAnnouncement(item == N25 ? 1 : 2, LB->lines()));
+    else if (item == N28 || item == N110)
+        m_announcer->say(ui::scoreResetAnnouncement(item == N28 ? 1 : 2));
 }
 
 void TForm1::fitClient(QSize clientSize)
@@ -173,6 +185,7 @@ void TForm1::fitClient(QSize clientSize)
     const QSize outer(clientSize.width(), clientSize.height() + menuHeight);
     if (minimumSize() != outer || maximumSize() != outer)
         setFixedSize(outer);
+    m_place->apply();
 }
 
 game::Context TForm1::context()
@@ -190,6 +203,7 @@ void TForm1::EKeyPress(QObject *, std::uint8_t &Key)
 void TForm1::LBClick(QObject *)
 {
     LB->clear();
+    m_listedScoreFile = 0;
     LB->hide();
 }
 
@@ -238,22 +252,37 @@ void TForm1::N23Click(QObject *)
 void TForm1::N28Click(QObject *)
 {
     scores::resetScoreFile(1);
+    reloadScoreList(1);
 }
 void TForm1::N110Click(QObject *)
 {
     scores::resetScoreFile(2);
+    reloadScoreList(2);
 }
 
 void TForm1::N25Click(QObject *)
 {
-    LB->setLines(scores::loadScoreLines(facts::scoreFileName(1), ui::ScoreLines::kShownChars));
-    LB->show();
+    showScoreFile(1);
 }
 
 void TForm1::N26Click(QObject *)
 {
-    LB->setLines(scores::loadScoreLines(facts::scoreFileName(2), ui::ScoreLines::kShownChars));
+    showScoreFile(2);
+}
+
+void TForm1::showScoreFile(int gameType)
+{
+    LB->setLines(
+        scores::loadScoreLines(facts::scoreFileName(gameType), ui::ScoreLines::kShownChars));
+    m_listedScoreFile = gameType;
     LB->show();
+}
+
+// A list in sight of the file just reset would show lines that the file no longer holds.
+void TForm1::reloadScoreList(int gameType)
+{
+    if (!LB->isHidden() && m_listedScoreFile == gameType)
+        showScoreFile(gameType);
 }
 
 void TForm1::N2Click(QObject *)
@@ -327,7 +356,11 @@ std::string TForm1::nameText()
 }
 void TForm1::hideScoreList()
 {
+    const bool shown = !LB->isHidden();
     LB->hide();
+    // The list held the focus while it showed; the game goes on where the player was.
+    if (shown)
+        LB->returnFocus();
 }
 
 bool TForm1::checked(game::Mark item)

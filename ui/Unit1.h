@@ -26,6 +26,7 @@
 namespace ui {
 class Announcer;
 class AutoSize;
+class WindowPlace;
 } // namespace ui
 
 // The main window. Its components come from the form (Unit1.ui) under their short names; its
@@ -111,10 +112,15 @@ private:
     void fitClient(QSize clientSize);
     game::Context context();
     void announceClick(const QAction *item);
+    void showScoreFile(int gameType);
+    void reloadScoreList(int gameType);
 
     platform::ClockRandom m_random;
     ui::AutoSize *m_autoSize = nullptr;
+    ui::WindowPlace *m_place = nullptr;
     ui::Announcer *m_announcer = nullptr;
+    // The score file whose lines the list holds: 1 or 2, 0 when it holds none.
+    int m_listedScoreFile = 0;
 };
 
 // The one main window and the game's state beside it.

@@ -3,8 +3,9 @@
 # The real game with a real screen reader: Orca, under a user of its own with a private session
 # bus and accessibility bus, speech-dispatcher on ALSA's null device, an Xvfb display with a
 # window manager and a "ru" layout. A single game is won and one is lost with word files of
-# one word, then the score list is shown and closed; Orca's debug log must hold the spoken
-# lines of the table below.
+# one word, then the score list is shown, a line of it read and the list closed with Escape,
+# and shown again, reset and closed with a double click; Orca's debug log must hold the spoken
+# lines of the table below, and Orca must call the window by its name.
 # Usage: orca-xvfb.sh GAME   (exit status 77: skipped, with the reason on the last line)
 set -euo pipefail
 fail() {
@@ -19,7 +20,9 @@ skip() {
 # The game as played: what is done, and what Orca says in answer. The next step waits until
 # speech-dispatcher has been handed the answer. A row with a label is one of the game's own
 # announcements, checked at the end in Orca's debug log; the others are Orca's own speech,
-# used only to wait for.
+# used only to wait for. A row whose action is "hear" does nothing and waits: the shown list
+# takes the focus and Orca says its name, the name of the menu too, so the menu's next opening
+# waits for a "Счет." of its own.
 steps=(
     "|menu 25|Игра."
     "|key Down|Новая."
@@ -43,6 +46,19 @@ steps=(
     "|menu 125|Счет."
     "|key Down|Одинарная игра."
     "score list|key Return|Счёт, Одинарная игра: 3 строки. Первая: Velmorin 40."
+    "|hear|Счет."
+    "|key Down|Noname 188."
+    "score list closed|key Escape|Счёт закрыт."
+    "keys back in the letter box|type к|Игра не идёт."
+    "|menu 125|Счет."
+    "|key Down|Одинарная игра."
+    "score list|key Return|Счёт, Одинарная игра: 3 строки. Первая: Velmorin 40."
+    "|hear|Счет."
+    "|menu 125|Счет."
+    "|key Down|Одинарная игра."
+    "|key Down|До проигрыша."
+    "|key Down|Обнулить счет 1."
+    "score reset|key Return|Счёт одинарной игры обнулён."
     "score list closed|double-click 200 150|Счёт закрыт."
 )
 
@@ -213,6 +229,11 @@ app=
 # What Orca said, one utterance a line, and the game's announcements among it in their order.
 sed -n "s/.* - SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$HOME/orca.log" >"$HOME/spoken.txt"
 missing=0
+# The window as Orca first announces it: by its name and its role.
+if [ "$(grep -m 1 -x '.*frame\.' "$HOME/spoken.txt")" != "Виселица frame." ]; then
+    echo "the window was announced as: $(grep -m 1 -x '.*frame\.' "$HOME/spoken.txt")"
+    missing=$((missing + 1))
+fi
 line=0
 for step in "${steps[@]}"; do
     IFS='|' read -r label _ text <<<"$step"

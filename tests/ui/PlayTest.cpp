@@ -6,14 +6,34 @@
 #include "Keys.h"
 
 #include "ui/Unit1.h"
+#include "ui/widgets/Announcer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <fstream>
 
 using namespace testing_support;
+
+namespace {
+
+// Keys as the keyboard sends them: to the window, which hands them to its focus.
+void keyIntoWindow(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void typeIntoWindow(QWidget *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(),
+            static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+} // namespace
 
 class PlayTest : public FormTest
 {
@@ -28,6 +48,11 @@ private slots:
     void missingScoreFileToShow();
     void scoreListShowsLinesAndClosesOnDoubleClick();
     void gameGoesOnUnderTheScoreList();
+    void scoreListTakesTheKeysWhileItShows();
+    void scoreListClosesWithItsKeys_data();
+    void scoreListClosesWithItsKeys();
+    void resetWhileTheListShows_data();
+    void resetWhileTheListShows();
     void pictureShowsGallowsAndFigure();
     void pictureSurvivesTheScoreList();
     void millionLineScoreFileShowsInAboutASecond();
@@ -220,18 +245,158 @@ void PlayTest::gameGoesOnUnderTheScoreList()
     m_fx.writeScores();
     QVERIFY(m_fx.focusLetterBox());
     form()->N2->trigger();
+    typeKey(form()->E, u'к');
     form()->N25->trigger();
     QVERIFY(form()->LB->isVisible());
-    // The letter box keeps the focus under the list, and guesses still reach the game.
-    QCOMPARE(QApplication::focusWidget(), form()->E);
-    typeKey(form()->E, u'к');
+    // The game waits under the list, as it was.
     QCOMPARE(form()->L->text(), QString("К**"));
+    QVERIFY(GameState.InGame);
 
-    // A new game hides the list without emptying it.
+    // A new game hides the list without emptying it, and the keys reach the letter box again.
     form()->N2->trigger();
     QVERIFY(form()->LB->isHidden());
     QCOMPARE(form()->LB->lines(), std::vector<std::string>({ "Velmorin 40" }));
     QCOMPARE(form()->centralWidget()->size(), QSize(257, 225));
+    QCOMPARE(QApplication::focusWidget(), form()->E);
+    typeIntoWindow(form(), "о");
+    QCOMPARE(form()->L->text(), QString("*О*"));
+    // The list out of sight stays so when its file is reset.
+    form()->N28->trigger();
+    QVERIFY(form()->LB->isHidden());
+}
+
+// The list covers the letter box: what is typed while it shows never plays the hidden game.
+void PlayTest::scoreListTakesTheKeysWhileItShows()
+{
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    std::string lines = kSingleReset;
+    for (int i = 1; i <= 30; ++i)
+        lines += "Noname " + std::to_string(i) + "\r\n";
+    dir().write("1.resurs", lines);
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    form()->N25->trigger();
+    QCOMPARE(QApplication::focusWidget(), form()->LB);
+    // The line under the cursor is the first, and the screen reader is told of it.
+    QCOMPARE(form()->LB->currentIndex().row(), 0);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(form()->LB);
+    QVERIFY(list && list->focusChild());
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), QString("Velmorin 40"));
+
+    typeIntoWindow(form(), "якот");
+    keyIntoWindow(form(), Qt::Key_Space);
+    keyIntoWindow(form(), Qt::Key_Tab);
+    keyIntoWindow(form(), Qt::Key_Backtab);
+    QVERIFY(form()->LB->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form()->LB);
+    QCOMPARE(dir().read("1.resurs"), lines);
+    QCOMPARE(form()->L->text(), QString("***"));
+    QCOMPARE(GameState.Misses, std::uint8_t(0));
+    QVERIFY(GameState.InGame);
+
+    // The arrow and Page keys move through the lines.
+    keyIntoWindow(form(), Qt::Key_Home);
+    keyIntoWindow(form(), Qt::Key_Down);
+    QCOMPARE(form()->LB->currentIndex().row(), 1);
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), QString("Noname 1"));
+    keyIntoWindow(form(), Qt::Key_PageDown);
+    QVERIFY(form()->LB->currentIndex().row() > 2);
+    keyIntoWindow(form(), Qt::Key_End);
+    QCOMPARE(form()->LB->currentIndex().row(), 30);
+    keyIntoWindow(form(), Qt::Key_Up);
+    QCOMPARE(form()->LB->currentIndex().row(), 29);
+    QVERIFY(form()->LB->isVisible());
+}
+
+void PlayTest::scoreListClosesWithItsKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<bool>("fromLetterBox"); // else from the name box, where the game starts
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << false << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << true;
+    QTest::newRow("Escape from the name") << int(Qt::Key_Escape) << false << false;
+}
+
+void PlayTest::scoreListClosesWithItsKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(bool, fromLetterBox);
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    if (fromLetterBox)
+        QVERIFY(m_fx.focusLetterBox());
+    QWidget *before = QApplication::focusWidget();
+    form()->N2->trigger();
+    form()->N25->trigger();
+    QVERIFY(form()->LB->isVisible());
+    QSignalSpy said(form()->announcer(), &ui::Announcer::said);
+
+    keyIntoWindow(form(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    // As a double click does: emptied and hidden, the window narrowed, and it is said.
+    QVERIFY(form()->LB->isHidden());
+    QCOMPARE(form()->LB->model()->rowCount(), 0);
+    QCOMPARE(form()->centralWidget()->size(), QSize(257, 225));
+    QCOMPARE(said.count(), 1);
+    QCOMPARE(said.last().first().toString(), QString("Счёт закрыт."));
+    // Then the focus is where it was.
+    QCOMPARE(QApplication::focusWidget(), before);
+    typeIntoWindow(form(), "к");
+    if (fromLetterBox) {
+        QCOMPARE(form()->L->text(), QString("К**"));
+    } else {
+        QCOMPARE(form()->LE->text(), QString("Nonameк"));
+        QCOMPARE(form()->L->text(), QString("***"));
+    }
+}
+
+void PlayTest::resetWhileTheListShows_data()
+{
+    QTest::addColumn<QString>("shown"); // the item that shows a file, none for a closed list
+    QTest::addColumn<QString>("reset");
+    QTest::addColumn<QStringList>("lines"); // the list's lines after the reset
+    QTest::addColumn<QString>("said");
+    const QStringList single = { "Velmorin 40", "Noname 188", "Noname 3" };
+    const QStringList untilLoss = { "Velmorin 4", "Noname 2" };
+    QTest::newRow("list 1, reset 1")
+        << "N25"
+        << "N28" << QStringList({ "Velmorin 40" }) << "Счёт одинарной игры обнулён.";
+    QTest::newRow("list 2, reset 2")
+        << "N26"
+        << "N110" << QStringList({ "Velmorin 4" }) << "Счёт игры до проигрыша обнулён.";
+    QTest::newRow("list 1, reset 2") << "N25"
+                                     << "N110" << single << "Счёт игры до проигрыша обнулён.";
+    QTest::newRow("list 2, reset 1") << "N26"
+                                     << "N28" << untilLoss << "Счёт одинарной игры обнулён.";
+    QTest::newRow("no list, reset 1") << ""
+                                      << "N28" << QStringList() << "Счёт одинарной игры обнулён.";
+}
+
+void PlayTest::resetWhileTheListShows()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, reset);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, said);
+    dir().write("1.resurs", "Velmorin 40\r\nNoname 188\r\nNoname 3\r\n");
+    dir().write("2.resurs", "Velmorin 4\r\nNoname 2\r\n");
+    if (!shown.isEmpty())
+        form()->findChild<QAction *>(shown)->trigger();
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+
+    form()->findChild<QAction *>(reset)->trigger();
+    QCOMPARE(form()->LB->isVisible(), !shown.isEmpty());
+    QStringList held;
+    for (int row = 0; row < form()->LB->model()->rowCount(); ++row)
+        held << form()->LB->model()->index(row, 0).data().toString();
+    QCOMPARE(held, lines);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.last().first().toString(), said);
+    if (!shown.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), form()->LB);
 }
 
 void PlayTest::pictureShowsGallowsAndFigure()

@@ -122,7 +122,9 @@ void WindowTest::componentsInTheirOrderUnderTheirNames()
 
 void WindowTest::controlsCarryRussianAccessibleNames()
 {
+    // The window's own name, which the screen reader says for it; its title bar stays empty.
     const std::pair<QWidget *, QString> names[] = {
+        { form(), "Виселица" },
         { form()->E, "Буква" },
         { form()->M, "Ошибки" },
         { form()->LE, "Имя" },
@@ -134,6 +136,7 @@ void WindowTest::controlsCarryRussianAccessibleNames()
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
+    QCOMPARE(form()->windowTitle(), QString());
     m_fx.writeWords("КОТ");
     m_fx.writeScores();
     form()->N2->trigger();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -87,6 +88,10 @@ ScoreList::ScoreList(QWidget *parent)
 void ScoreList::setLines(std::vector<std::string> lines)
 {
     m_lines->setLines(std::move(lines));
+    // A list that holds the focus keeps a line under its cursor, for the keys and the screen
+    // reader; the new lines would leave it none.
+    if (window()->focusWidget() == this && m_lines->rowCount() > 0)
+        selectionModel()->setCurrentIndex(m_lines->index(0), QItemSelectionModel::NoUpdate);
 }
 
 void ScoreList::clear()
@@ -109,7 +114,22 @@ void ScoreList::setVisible(bool visible)
 {
     if (!visible && window()->focusWidget() == this)
         clearFocus();
+    const bool showing = visible && isHidden();
+    if (showing)
+        m_focusBefore = window()->focusWidget();
     QListView::setVisible(visible);
+    if (showing)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void ScoreList::returnFocus()
+{
+    QWidget *back = m_focusBefore;
+    m_focusBefore = nullptr;
+    if (!isHidden() || !back || back == this)
+        return;
+    if (back->isVisible() && back->isEnabled() && back->focusPolicy() != Qt::NoFocus)
+        back->setFocus(Qt::OtherFocusReason);
 }
 
 void ScoreList::updateShownWidth()
@@ -137,6 +157,33 @@ void ScoreList::changeEvent(QEvent *event)
     QListView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateShownWidth();
+}
+
+void ScoreList::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (plain) {
+            event->accept();
+            emit closeKeyPressed();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QListView::keyPressEvent(event);
+}
+
+bool ScoreList::focusNextPrevChild(bool next)
+{
+    // The controls under the list are out of sight: Tab keeps the focus in it.
+    if (isVisible())
+        return true;
+    return QListView::focusNextPrevChild(next);
 }
 
 void ScoreList::mouseDoubleClickEvent(QMouseEvent *event)
