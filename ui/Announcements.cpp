@@ -117,6 +117,11 @@ QString keyAnnouncement(
     const game::GameState &before, const game::GameState &after, std::uint8_t typed)
 {
     const bool printable = !isControlCode(typed);
+    // A won line that could not be written at the win is retried by the keys after it.
+    if (before.UnwrittenWinLine && !after.UnwrittenWinLine)
+        return QStringLiteral("Победа! Слово: %1. Записан счёт %2.")
+            .arg(word(after.HiddenWord))
+            .arg(after.Score);
     if (!before.InGame)
         return printable ? QStringLiteral("Игра не идёт.") : QString();
 

@@ -270,6 +270,13 @@ void AnnouncementsTest::failedEventsLeaveTheSpeakingToTheErrorBox()
     }
     QCOMPARE(spy.count(), 3);
     QVERIFY(!lastSaid(spy).contains("Записан"));
+
+    // The next key writes the kept line: that key is the win the player hears.
+    m_fx.writeScores();
+    typeKey(form()->E, u'я');
+    QCOMPARE(lastSaid(spy), QString("Победа! Слово: кот. Записан счёт 198."));
+    typeKey(form()->E, u'я');
+    QCOMPARE(lastSaid(spy), QString("Игра не идёт."));
 }
 
 void AnnouncementsTest::textsFromGivenStates_data()
