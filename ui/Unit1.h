@@ -26,6 +26,7 @@
 namespace ui {
 class Announcer;
 class AutoSize;
+class FixedSize;
 } // namespace ui
 
 // The main window. Its components come from the form (Unit1.ui) under their short names; its
@@ -114,6 +115,7 @@ private:
 
     platform::ClockRandom m_random;
     ui::AutoSize *m_autoSize = nullptr;
+    ui::FixedSize *m_fixedSize = nullptr;
     ui::Announcer *m_announcer = nullptr;
 };
 
