@@ -93,10 +93,11 @@ game_view() {
     XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket timeout 10 weston-debug scene-graph \
         2>/dev/null | awk -v pid="$game_pid" '
         /^[ \t]*View [0-9]+ \(/ { mine = /role xdg_toplevel,/ && index($0, "PID " pid ","); next }
+        function numbers() { sub(/->/, " "); split($0, n, /[^-0-9.]+/) }
         mine && /^[ \t]*position:/ {
-            gsub(/[(),>-]/, " "); x1 = $2; y1 = $3; x2 = $4; y2 = $5; ox = x1; oy = y1; got = 1
+            numbers(); x1 = n[2]; y1 = n[3]; x2 = n[4]; y2 = n[5]; ox = x1; oy = y1; got = 1
         }
-        mine && /^[ \t]*\[opaque:/ { gsub(/[][(),>-]/, " "); ox = $2; oy = $3 }
+        mine && /^[ \t]*\[opaque:/ { numbers(); ox = n[2]; oy = n[3] }
         END { if (!got) exit 1; printf "%d %d %d %d %d %d\n", x1, y1, x2, y2, ox, oy }'
 }
 
