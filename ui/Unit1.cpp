@@ -7,6 +7,7 @@
 #include "ui/widgets/Announcer.h"
 #include "ui/widgets/AutoSize.h"
 #include "ui/widgets/DesignDensity.h"
+#include "ui/widgets/FixedSize.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/GameText.h"
 #include "ui/widgets/MenuAccelerators.h"
@@ -71,8 +72,11 @@ TForm1::TForm1(QWidget *parent)
     LB = form.LB;
     N11 = form.N11;
     LELabel = form.LELabel;
-    // A fixed border with an empty title bar and no buttons in it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A fixed border with an empty title bar and no buttons in it (on Wayland no title bar:
+    // Qt's own would show buttons), at the one size that the automatic size gives.
+    const auto hold = ui::FixedSize::holdForPlatform();
+    setWindowFlags(ui::FixedSize::windowFlags(hold));
+    m_fixedSize = new ui::FixedSize(this, hold);
     ui::clearTitleBarText(this);
 
     QPalette colours = palette();
@@ -182,9 +186,7 @@ void TForm1::fitClient(QSize clientSize)
         devicePixelRatioF());
     if (MainMenu1->minimumHeight() != menuHeight || MainMenu1->maximumHeight() != menuHeight)
         MainMenu1->setFixedHeight(menuHeight);
-    const QSize outer(clientSize.width(), clientSize.height() + menuHeight);
-    if (minimumSize() != outer || maximumSize() != outer)
-        setFixedSize(outer);
+    m_fixedSize->setSize(QSize(clientSize.width(), clientSize.height() + menuHeight));
     m_place->apply();
 }
 

@@ -27,6 +27,7 @@ namespace ui {
 class Announcer;
 class AutoSize;
 class WindowPlace;
+class FixedSize;
 } // namespace ui
 
 // The main window. Its components come from the form (Unit1.ui) under their short names; its
@@ -118,6 +119,7 @@ private:
     platform::ClockRandom m_random;
     ui::AutoSize *m_autoSize = nullptr;
     ui::WindowPlace *m_place = nullptr;
+    ui::FixedSize *m_fixedSize = nullptr;
     ui::Announcer *m_announcer = nullptr;
     // The score file whose lines the list holds: 1 or 2, 0 when it holds none.
     int m_listedScoreFile = 0;

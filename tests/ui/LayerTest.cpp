@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small pieces of the window's layer over Qt: the menu's accelerators, the error box and its
-// dispatch point, the memo.
+// dispatch point, the memo, the window's fixed size.
 #include "BoxCatcher.h"
 
 #include "platform/Error.h"
 #include "ui/ErrorBox.h"
+#include "ui/widgets/FixedSize.h"
 #include "ui/widgets/LineMemo.h"
 #include "ui/widgets/MenuAccelerators.h"
 
 #include <QTest>
+#include <QWindow>
 
 using namespace testing_support;
 
@@ -25,6 +27,8 @@ private slots:
     void messageGetsItsFullStop();
     void dispatchShowsAnErrorAndGoesOn();
     void memoShowsItsLastLine();
+    void sizeComesBackFromWhatTheWindowSystemImposes_data();
+    void sizeComesBackFromWhatTheWindowSystemImposes();
 };
 
 void LayerTest::acceleratorsAreFirstFreeDigitOrLatinLetter_data()
@@ -144,6 +148,57 @@ void LayerTest::memoShowsItsLastLine()
 
     many->clear();
     QVERIFY(many->lines().isEmpty());
+}
+
+// A compositor may make any window maximised or full screen, or resize it, and the window must
+// take that size at once. The window with the Restore hold takes it (no maximum holds it
+// back) and then goes back to its own size, in the normal state. The offscreen platform
+// plays the compositor: it applies a state's size and reports the state, as one does.
+void LayerTest::sizeComesBackFromWhatTheWindowSystemImposes_data()
+{
+    QTest::addColumn<Qt::WindowState>("imposed");
+    QTest::addColumn<QSize>("resized");
+    QTest::newRow("maximised") << Qt::WindowMaximized << QSize();
+    QTest::newRow("full screen") << Qt::WindowFullScreen << QSize();
+    QTest::newRow("resized larger") << Qt::WindowNoState << QSize(400, 300);
+    QTest::newRow("resized smaller") << Qt::WindowNoState << QSize(200, 100);
+}
+
+void LayerTest::sizeComesBackFromWhatTheWindowSystemImposes()
+{
+    QFETCH(Qt::WindowState, imposed);
+    QFETCH(QSize, resized);
+    QWidget window;
+    const auto hold = ui::FixedSize::Hold::Restore;
+    window.setWindowFlags(ui::FixedSize::windowFlags(hold));
+    auto *fixed = new ui::FixedSize(&window, hold);
+    const QSize own(257, 244);
+    fixed->setSize(own);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), own);
+    QCOMPARE(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    if (imposed != Qt::WindowNoState) {
+        window.windowHandle()->setWindowStates(imposed);
+        QVERIFY(window.windowHandle()->size() != own);
+    } else {
+        window.windowHandle()->resize(resized);
+    }
+    // The window system's size first (the widget learns it a moment later).
+    QTRY_COMPARE(window.windowHandle()->size(), own);
+    QCOMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(window.windowState(), Qt::WindowNoState);
+    QCOMPARE(window.size(), own);
+
+    // A new size of the program's own is taken as it comes, and then kept.
+    const QSize wider(545, 244);
+    fixed->setSize(wider);
+    QCOMPARE(window.size(), wider);
+    window.windowHandle()->showMaximized();
+    QTRY_COMPARE(window.windowHandle()->size(), wider);
+    QCOMPARE(window.windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(window.size(), wider);
 }
 
 QTEST_MAIN(LayerTest)
