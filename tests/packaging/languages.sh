@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced by the launcher's tests: the players' languages they run in. Sets `languages` to
 # "en" and, where the Russian locale can be had (the system's, or built with localedef into
 # FOLDER), "ru"; `language_env LANGUAGE` prints the environment settings of one, one a line.

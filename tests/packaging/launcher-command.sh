@@ -12,6 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
+# shellcheck source=tests/packaging/languages.sh
 . "$(dirname "${BASH_SOURCE[0]}")/languages.sh"
 find_languages "$work/locales"
 
@@ -83,7 +84,7 @@ grep -qF "$work/$language-help/.local/share/viselitsa" "$work/$language-help.out
 done
 
 # Each language has its own answers: the Russian ones are not the English ones left as they were.
-case=languages-differ
+case="languages-differ"
 if [ "${#languages[@]}" = 2 ]; then
     ! cmp -s "$work/en-help.out" "$work/ru-help.out" || fail "the same help in English and Russian"
 fi

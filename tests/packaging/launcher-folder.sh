@@ -15,6 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
+# shellcheck source=tests/packaging/languages.sh
 . "$(dirname "${BASH_SOURCE[0]}")/languages.sh"
 find_languages "$work/locales"
 
@@ -105,8 +106,9 @@ else
     cannot_start='Cannot start the game'
 fi
 # The system's reasons in the language, from its own catalogue.
-not_dir=$(env -i $(language_env "$language") bash -c 'cd /etc/passwd' 2>&1 | sed 's/.*: //' || true)
-no_file=$(env -i $(language_env "$language") bash -c 'cd /nonexistent' 2>&1 | sed 's/.*: //' || true)
+mapfile -t settings < <(language_env "$language")
+not_dir=$(env -i "${settings[@]}" bash -c 'cd /etc/passwd' 2>&1 | sed 's/.*: //' || true)
+no_file=$(env -i "${settings[@]}" bash -c 'cd /nonexistent' 2>&1 | sed 's/.*: //' || true)
 
 case=$language-uncreatable-folder
 home=$work/$case

@@ -13,6 +13,7 @@ stage=$1 build_launcher=$2 source_data=$3
 read -ra files <<<"${VISELITSA_GAME_FILES:?the names of the game files, space-separated}"
 scratch_start
 fail() { echo "FAIL: $*"; [ ! -s "$work/err" ] || sed 's/^/  stderr: /' "$work/err"; exit 1; }
+# shellcheck source=tests/packaging/languages.sh
 . "$(dirname "${BASH_SOURCE[0]}")/languages.sh"
 find_languages "$work/locales"
 
