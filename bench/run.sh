@@ -18,7 +18,7 @@ need_packages libbenchmark-dev libgtest-dev xvfb xauth libx11-dev >&2
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVISELITSA_BENCH=ON >/dev/null
 targets=(bench_logic)
-for t in viselitsa bench_window bench_baseline bench_startup; do
+for t in viselitsa viselitsa-launcher bench_window bench_baseline bench_startup; do
     # The window's benchmarks need the Qt window; the build may be without it.
     ninja -C "$build" -t query "$t" >/dev/null 2>&1 && targets+=("$t")
 done
@@ -46,6 +46,14 @@ if [ -x "$build/viselitsa" ] && [ -x "$build/bench_startup" ] && [ -x "$build/be
     trap cleanup EXIT
     cp -r data/. "$work/" 2>/dev/null || true
     xvfb_start "$work" 1280x1024x24 "$details"
-    DISPLAY=$xvfb_display "$build/bench_startup" --runs 15 --idle 2 --bar 1.15 --dir "$work" \
-        "baseline=$build/bench_baseline" "viselitsa=$build/viselitsa" 2>>"$details"
+    # The player's path too: the launcher (its game folder in $work/data, filled at the
+    # unmeasured first round) exec'ing the game. Each pays the toolkit's start-up only once.
+    programs=("baseline=$build/bench_baseline" "viselitsa=$build/viselitsa")
+    bars=(--startup-bar viselitsa=1.0)
+    if [ -x "$build/viselitsa-launcher" ]; then
+        programs+=("launcher=$build/viselitsa-launcher")
+        bars+=(--startup-bar launcher=1.05)
+    fi
+    DISPLAY=$xvfb_display XDG_DATA_HOME=$work/data "$build/bench_startup" --runs 15 --idle 2 \
+        --bar 1.15 "${bars[@]}" --dir "$work" "${programs[@]}" 2>>"$details"
 fi

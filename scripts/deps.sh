@@ -11,7 +11,7 @@ set -euo pipefail
 # them) and the window's font.
 run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-dejavu-core)
 # Building the game, its launcher and the word checker.
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev)
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev gettext)
 # Building and running every test and benchmark: GoogleTest and Google Benchmark, an X server
 # and its tools for the end-to-end tests, weston and Qt's Wayland plugin for the Wayland test,
 # clang for the fuzzers, clang-format for the check of the sources' layout, a second font for

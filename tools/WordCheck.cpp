@@ -5,6 +5,7 @@
 #include "facts/Draws.h"
 #include "facts/Letters.h"
 #include "facts/Scoring.h"
+#include "platform/Translation.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
@@ -18,20 +19,20 @@ namespace {
 const char *byteKind(unsigned char c)
 {
     if (facts::isLowerCaseLetter(c))
-        return "a lower-case letter";
+        return platform::tr("a lower-case letter");
     if (facts::isYo(c))
-        return "the letter Ё, to be written Е";
+        return platform::tr("the letter Ё, to be written Е");
     if (c >= '0' && c <= '9')
-        return "a digit";
+        return platform::tr("a digit");
     if (c == '-')
-        return "a hyphen";
+        return platform::tr("a hyphen");
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-        return "a Latin letter";
+        return platform::tr("a Latin letter");
     if (c == '\t')
-        return "a tab";
+        return platform::tr("a tab");
     if (c < 0x20 || c == 0x7F)
-        return "a control character";
-    return "a punctuation mark or symbol";
+        return platform::tr("a control character");
+    return platform::tr("a punctuation mark or symbol");
 }
 
 void checkLine(std::size_t number, const WordLine &line,
@@ -107,17 +108,18 @@ std::vector<Finding> checkWordFile(std::string_view bytes)
 // The texts go to a terminal, so they are UTF-8 like this source.
 std::string describe(const Finding &f)
 {
+    // `format` is translated here, so each call below is marked for the catalogue as text(...).
     auto text = [](const char *format, auto... args) {
-        char buffer[256];
-        std::snprintf(buffer, sizeof buffer, format, args...);
+        char buffer[512]; // room for a translation, twice the bytes in UTF-8
+        std::snprintf(buffer, sizeof buffer, platform::tr(format), args...);
         return std::string(buffer);
     };
     switch (f.problem) {
     case Problem::LooksLikeUtf8:
-        return "looks like UTF-8, not Windows-1251: the game would show every letter as \"*\" "
-               "(viselitsa-words --fix converts it)";
+        return platform::tr("looks like UTF-8, not Windows-1251: the game would show every "
+                            "letter as \"*\" (viselitsa-words --fix converts it)");
     case Problem::NoLines:
-        return "holds no words: the game would pick an empty word";
+        return platform::tr("holds no words: the game would pick an empty word");
     case Problem::NotALetter: {
         std::string s = text("can never be completed: column %zu is %s (byte 0x%02X); only "
                              "А to Я and the space can be guessed",
@@ -127,11 +129,11 @@ std::string describe(const Finding &f)
         return s;
     }
     case Problem::CtrlZInLine:
-        return "a Ctrl-Z inside the line: the game's word ends before it";
+        return platform::tr("a Ctrl-Z inside the line: the game's word ends before it");
     case Problem::EmptyWord:
-        return "an empty word: nothing to guess, the first key wins it";
+        return platform::tr("an empty word: nothing to guess, the first key wins it");
     case Problem::Spacing:
-        return "a leading, trailing or doubled space";
+        return platform::tr("a leading, trailing or doubled space");
     case Problem::TooLong:
         return text("%zu characters, over %zu: winning this word lowers the score", f.count,
             facts::kLongestWord);

@@ -6,6 +6,7 @@
 #include "WordCheck.h"
 #include "WordFix.h"
 #include "platform/PlainIo.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,21 +24,30 @@ constexpr int kClean = 0;
 constexpr int kFindings = 1;
 constexpr int kTrouble = 2;
 
-const char kTryHelp[] = "Try 'viselitsa-words --help'.\n";
+using platform::tr;
 
-const char kUsage[] = R"(Usage: viselitsa-words [--fix] FILE...
-Checks word files of the game Viselitsa (word1.resurs ... word6.resurs) and reports, by line,
-what the game would handle badly: bytes other than the letters А to Я and the space (lower
-case, Ё, digits, hyphens...), lines past the 254th, words over 30 characters, duplicates,
-Ctrl-Z bytes and files saved as UTF-8 instead of Windows-1251.
+const char *tryHelp()
+{
+    return tr("Try 'viselitsa-words --help'.\n");
+}
 
-  --fix    convert a UTF-8 file to Windows-1251, make its letters upper case (Ё to Е) and end
-           every line with CR LF; the old file is kept as FILE.bak (FILE.bak.1 and on when
-           that exists: no backup is ever overwritten). Then check the result.
-  --help   show this text
-
-Exit status: 0 no findings, 1 findings, 2 a usage or file error.
-)";
+const char *usage()
+{
+    return tr("Usage: viselitsa-words [--fix] FILE...\n"
+              "Checks word files of the game Viselitsa (word1.resurs ... word6.resurs) and\n"
+              "reports, by line, what the game would handle badly: bytes other than the\n"
+              "letters А to Я and the space (lower case, Ё, digits, hyphens...), lines past\n"
+              "the 254th, words over 30 characters, duplicates, Ctrl-Z bytes and files saved\n"
+              "as UTF-8 instead of Windows-1251.\n"
+              "\n"
+              "  --fix    convert a UTF-8 file to Windows-1251, make its letters upper case\n"
+              "           (Ё to Е) and end every line with CR LF; the old file is kept as\n"
+              "           FILE.bak (FILE.bak.1 and on when that exists: no backup is ever\n"
+              "           overwritten). Then check the result.\n"
+              "  --help   show this text\n"
+              "\n"
+              "Exit status: 0 no findings, 1 findings, 2 a usage or file error.\n");
+}
 
 bool writeFile(const std::string &name, const std::string &bytes)
 {
@@ -74,10 +84,12 @@ std::optional<int> fix(const std::string &name, std::string &bytes)
             char codePoint[16];
             std::snprintf(
                 codePoint, sizeof codePoint, "U+%04X", static_cast<unsigned>(u.codePoint));
-            std::cout << name << ':' << u.line << ": column " << u.column << ": " << codePoint
-                      << " has no Windows-1251 form\n";
+            std::cout << name << ':' << u.line << ": "
+                      << platform::fill(tr("column %s: %s has no Windows-1251 form"),
+                             { std::to_string(u.column), codePoint })
+                      << '\n';
         }
-        std::cout << name << ": left unchanged\n";
+        std::cout << name << ": " << tr("left unchanged") << '\n';
         return kFindings;
     }
     if (fixed.bytes == bytes)
@@ -86,25 +98,30 @@ std::optional<int> fix(const std::string &name, std::string &bytes)
     if (kept.error == EEXIST) {
         errno = 0;
         reportFailure(name,
-            ("left unchanged: " + name + ".bak and " + name + ".bak.1 to " + kept.name
-                + " all exist")
+            platform::fill(tr("left unchanged: %s.bak and %s.bak.1 to %s all exist"),
+                { name, name, kept.name })
                 .c_str());
         return kTrouble;
     }
     if (kept.error != 0) {
         errno = kept.error;
-        reportFailure(kept.name, "cannot write the backup");
+        reportFailure(kept.name, tr("cannot write the backup"));
         return kTrouble;
     }
     const std::string &backup = kept.name;
     errno = 0;
     if (!writeFile(name, fixed.bytes)) {
-        reportFailure(
-            name, ("cannot write the fixed file (the old one is in " + backup + ")").c_str());
+        reportFailure(name,
+            platform::fill(tr("cannot write the fixed file (the old one is in %s)"), { backup })
+                .c_str());
         return kTrouble;
     }
-    std::cout << name << ": " << (fixed.fromUtf8 ? "converted from UTF-8, " : "") << "fixed; "
-              << "the old file is " << backup << '\n';
+    std::cout << name << ": "
+              << platform::fill(fixed.fromUtf8
+                         ? tr("converted from UTF-8, fixed; the old file is %s")
+                         : tr("fixed; the old file is %s"),
+                     { backup })
+              << '\n';
     bytes = std::move(fixed.bytes);
     return std::nullopt;
 }
@@ -114,7 +131,7 @@ int processFile(const std::string &name, bool fixIt)
     std::string bytes;
     if (const int err = platform::readWholeFile(name, bytes); err != 0) {
         errno = err;
-        reportFailure(name, "cannot read");
+        reportFailure(name, tr("cannot read"));
         return kTrouble;
     }
     if (fixIt) {
@@ -131,6 +148,7 @@ int processFile(const std::string &name, bool fixIt)
 
 int main(int argc, char **argv)
 {
+    platform::startTranslation(VISELITSA_BUILD_DIR, VISELITSA_LOCALE_FROM_BINDIR);
     bool fixIt = false;
     bool optionsDone = false;
     std::vector<std::string> files;
@@ -139,19 +157,21 @@ int main(int argc, char **argv)
         if (!optionsDone && arg == "--") {
             optionsDone = true;
         } else if (!optionsDone && (arg == "--help" || arg == "-h")) {
-            std::cout << kUsage;
+            std::cout << usage();
             return kClean;
         } else if (!optionsDone && arg == "--fix") {
             fixIt = true;
         } else if (!optionsDone && arg.size() > 1 && arg[0] == '-') {
-            std::cerr << "viselitsa-words: unknown option " << arg << "\n" << kTryHelp;
+            std::cerr << "viselitsa-words: " << platform::fill(tr("unknown option %s"), { arg })
+                      << "\n"
+                      << tryHelp();
             return kTrouble;
         } else {
             files.push_back(arg);
         }
     }
     if (files.empty()) {
-        std::cerr << "viselitsa-words: no word file given\n" << kTryHelp;
+        std::cerr << "viselitsa-words: " << tr("no word file given") << "\n" << tryHelp();
         return kTrouble;
     }
 

@@ -4,7 +4,10 @@
 // Runs are interleaved (the order alternates each round) and the medians are compared with
 // the first program, the baseline. Prints Markdown table rows.
 //
-//   bench_startup [--runs N] [--idle SECONDS] [--bar RATIO] [--dir FOLDER] NAME=PROGRAM...
+//   bench_startup [--runs N] [--idle SECONDS] [--bar RATIO] [--startup-bar NAME=RATIO]...
+//                 [--dir FOLDER] NAME=PROGRAM...
+//
+// --bar is every row's bar unless --startup-bar gives one program's start-up its own.
 #include "Memory.h"
 
 #include <X11/Xatom.h>
@@ -31,6 +34,7 @@ struct Program
 {
     std::string name;
     std::string path;
+    double startupBar = 0; // 0: the common bar
     std::vector<double> startup; // seconds
     std::vector<double> rss; // bytes
 };
@@ -42,6 +46,7 @@ struct Options
     double bar = 1.15;
     std::string dir = ".";
     std::vector<Program> programs;
+    std::vector<std::pair<std::string, double>> startupBars;
 };
 
 [[noreturn]] void fail(const std::string &why)
@@ -68,13 +73,26 @@ Options parse(int argc, char **argv)
             o.bar = std::stod(value());
         else if (arg == "--dir")
             o.dir = value();
-        else if (auto eq = arg.find('='); eq != std::string::npos)
-            o.programs.push_back({ arg.substr(0, eq), arg.substr(eq + 1), {}, {} });
+        else if (arg == "--startup-bar") {
+            const std::string bar = value();
+            const auto eq = bar.find('=');
+            if (eq == std::string::npos)
+                fail("--startup-bar wants NAME=RATIO, not " + bar);
+            o.startupBars.emplace_back(bar.substr(0, eq), std::stod(bar.substr(eq + 1)));
+        } else if (auto eq = arg.find('='); eq != std::string::npos)
+            o.programs.push_back({ arg.substr(0, eq), arg.substr(eq + 1), 0, {}, {} });
         else
             fail("unknown argument " + arg);
     }
     if (o.programs.size() < 2)
         fail("give a baseline and at least one program as NAME=PROGRAM");
+    for (const auto &[name, bar] : o.startupBars) {
+        auto p = std::find_if(o.programs.begin(), o.programs.end(),
+            [&](const Program &program) { return program.name == name; });
+        if (p == o.programs.end())
+            fail("--startup-bar names no program: " + name);
+        p->startupBar = bar;
+    }
     return o;
 }
 
@@ -199,7 +217,7 @@ int main(int argc, char **argv)
     for (std::size_t i = 1; i < o.programs.size(); ++i) {
         const Program &p = o.programs[i];
         row("Start-up, exec to window mapped", p, base, median(p.startup), median(base.startup),
-            "ms", 1e3, o.bar, p.startup.size());
+            "ms", 1e3, p.startupBar > 0 ? p.startupBar : o.bar, p.startup.size());
         char idle[64];
         std::snprintf(idle, sizeof idle, "Resident memory after %.0f s idle", o.idle);
         row(idle, p, base, median(p.rss), median(base.rss), "MB", 1e-6, o.bar, p.rss.size());

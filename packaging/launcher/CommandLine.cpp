@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "GameFolder.h"
+#include "platform/Translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +14,13 @@ namespace launcher {
 
 namespace {
 
-constexpr const char *Usage = "Использование: viselitsa [--help | --version]\n";
+using platform::fill;
+using platform::tr;
+
+const char *usage()
+{
+    return tr("Usage: viselitsa [--help | --version]\n");
+}
 
 // Where the player's folder is, as the game would use it now; the rule itself when the home
 // folder cannot be found.
@@ -28,40 +35,40 @@ std::string folderForHelp()
 
 std::string helpText()
 {
-    return std::string(Usage)
-        + "\n"
-          "«Виселица» — игра в слова: угадайте слово по буквам, пока на виселице не нарисован\n"
-          "человечек. Без параметров открывает окно игры.\n"
-          "\n"
-          "Списки слов и таблицы счета игра хранит в папке\n"
-          "  "
-        + folderForHelp()
-        + "\n"
-          "($XDG_DATA_HOME/viselitsa, по умолчанию ~/.local/share/viselitsa). Первый запуск\n"
-          "копирует туда поставляемые файлы; файл, который там уже есть, не заменяется никогда.\n"
-          "Списки слов проверяет и исправляет команда viselitsa-words.\n"
-          "\n"
-          "  --help     показать эту справку и выйти\n"
-          "  --version  показать версию и лицензию и выйти\n"
-          "\n"
-          "Код выхода: тот, с которым закончилась игра (0, если её закрыли); 1, если игру не\n"
-          "удалось запустить; 2 при неверном параметре.\n";
+    return usage()
+        + fill(tr("\n"
+                  "Viselitsa is a word game: guess the word letter by letter before the figure\n"
+                  "on the gallows is complete. Without options it opens the game's window.\n"
+                  "\n"
+                  "The game keeps its word lists and score tables in the folder\n"
+                  "  %s\n"
+                  "($XDG_DATA_HOME/viselitsa, by default ~/.local/share/viselitsa). The first\n"
+                  "start copies the shipped files there; a file that is there already is never\n"
+                  "replaced. The command viselitsa-words checks and repairs word lists.\n"
+                  "\n"
+                  "  --help     show this help and exit\n"
+                  "  --version  show the version and the licence and exit\n"
+                  "\n"
+                  "Exit status: the game's own (0 when it was closed); 1 when the game could not\n"
+                  "be started; 2 for a wrong argument.\n"),
+            { folderForHelp() });
 }
 
 std::string versionText()
 {
-    return "viselitsa " VISELITSA_VERSION "\n"
-           "Лицензия GPL-3.0-or-later: GNU GPL версии 3 или более поздней\n"
-           "<https://gnu.org/licenses/gpl.html>.\n"
-           "Это свободная программа: её можно изменять и распространять.\n"
-           "Нет никаких гарантий в той мере, в какой это допускает закон.\n";
+    return std::string("viselitsa " VISELITSA_VERSION "\n")
+        + tr("Licence GPL-3.0-or-later: GNU GPL version 3 or later\n"
+             "<https://gnu.org/licenses/gpl.html>.\n"
+             "This is free software: you are free to change and redistribute it.\n"
+             "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 // An answer that did not reach its reader (a full disk, a closed pipe) is a failure.
 int print(const std::string &text)
 {
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "viselitsa: не удалось вывести ответ: %s\n", std::strerror(errno));
+        const std::string why = std::strerror(errno);
+        std::fputs(fill(tr("viselitsa: cannot write the answer: %s\n"), { why }).c_str(), stderr);
         return 1;
     }
     return 0;
@@ -82,10 +89,12 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     // is one too many.
     const bool known = first == "--help" || first == "--version";
     const std::string refused = known ? argv[2] : first;
-    const char *what = !known && refused.size() > 1 && refused[0] == '-' ? "неизвестный параметр"
-                                                                         : "лишний аргумент";
-    std::fprintf(stderr, "viselitsa: %s «%s»\n%sПодробнее: viselitsa --help\n", what,
-        refused.c_str(), Usage);
+    const char *what = !known && refused.size() > 1 && refused[0] == '-'
+        ? tr("viselitsa: unknown option '%s'\n")
+        : tr("viselitsa: extra argument '%s'\n");
+    std::fputs(
+        (fill(what, { refused }) + usage() + tr("Try 'viselitsa --help' for more.\n")).c_str(),
+        stderr);
     return 2;
 }
 

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailureBox.h"
 
-#include "ui/widgets/ToolkitStartUp.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QString>
+#include "platform/Translation.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace launcher {
 
@@ -21,7 +18,7 @@ bool isSet(const char *name)
     return value && *value;
 }
 
-// Without a display QApplication would abort; the offscreen and minimal platforms would hold
+// Without a display the toolkit would abort; the offscreen and minimal platforms would hold
 // a box nobody can see and never return.
 bool canShowBox()
 {
@@ -35,18 +32,18 @@ bool canShowBox()
 
 } // namespace
 
-void reportFailure(const std::string &message, int argc, char **argv)
+void reportFailure(const std::string &message, const std::string &failureBox)
 {
     std::fprintf(stderr, "viselitsa: %s\n", message.c_str());
     std::fflush(stderr);
-    if (!canShowBox())
+    if (failureBox.empty() || !canShowBox())
         return;
-    // A display that is set but cannot be reached ends here with status 1 as well.
-    ui::beginToolkitStartUp();
-    QApplication app(argc, argv);
-    ui::endToolkitStartUp();
-    QMessageBox::critical(nullptr, QStringLiteral("Виселица"),
-        QStringLiteral("Игру не удалось запустить.\n\n") + QString::fromUtf8(message.c_str()));
+    std::string text
+        = std::string(platform::tr("The game could not be started.")) + "\n\n" + message;
+    char name[] = "viselitsa";
+    char *argv[] = { name, text.data(), nullptr };
+    ::execv(failureBox.c_str(), argv);
+    // The message is on stderr already; a missing box is no second failure to report.
 }
 
 } // namespace launcher

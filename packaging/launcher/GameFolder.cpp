@@ -3,6 +3,7 @@
 
 #include "facts/GameFiles.h"
 #include "platform/PlainIo.h"
+#include "platform/Translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,14 +17,12 @@ namespace launcher {
 
 namespace {
 
+using platform::fill;
+using platform::tr;
+
 std::string reason(int err)
 {
     return std::strerror(err);
-}
-
-std::string quoted(const std::string &path)
-{
-    return "«" + path + "»";
 }
 
 bool isAbsolute(const char *path)
@@ -63,9 +62,11 @@ void makeFolders(const std::string &folder)
     for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
         const std::string part = folder.substr(0, end);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            const std::string where = part == folder ? "" : " (" + quoted(part) + ")";
-            throw LaunchError(
-                "Не удалось создать папку игры " + quoted(folder) + ": " + reason(errno) + where);
+            const int err = errno;
+            throw LaunchError(part == folder
+                    ? fill(tr("Cannot create the game folder '%s': %s"), { folder, reason(err) })
+                    : fill(tr("Cannot create the game folder '%s': %s ('%s')"),
+                        { folder, reason(err), part }));
         }
         if (end == std::string::npos)
             break;
@@ -77,7 +78,7 @@ std::string readShipped(const std::string &dataDir, const char *name)
     const std::string path = dataDir + "/" + name;
     std::string bytes;
     if (const int err = platform::readWholeFile(path, bytes); err != 0)
-        throw LaunchError("Не удалось прочитать файл игры " + quoted(path) + ": " + reason(err));
+        throw LaunchError(fill(tr("Cannot read the game's file '%s': %s"), { path, reason(err) }));
     return bytes;
 }
 
@@ -119,7 +120,7 @@ void copyIfAbsent(
         return;
     const std::string target = folder + "/" + name;
     if (errno != ENOENT)
-        throw LaunchError("Не удалось проверить файл " + quoted(target) + ": " + reason(errno));
+        throw LaunchError(fill(tr("Cannot check the file '%s': %s"), { target, reason(errno) }));
 
     const std::string bytes = readShipped(dataDir, name);
 
@@ -133,7 +134,7 @@ void copyIfAbsent(
     else
         ::unlinkat(dirFd, temp.c_str(), 0);
     if (err != 0)
-        throw LaunchError("Не удалось записать файл " + quoted(target) + ": " + reason(err));
+        throw LaunchError(fill(tr("Cannot write the file '%s': %s"), { target, reason(err) }));
 }
 
 } // namespace
@@ -149,7 +150,7 @@ std::string gameFolderPath(const char *xdgDataHome, const char *home)
                account && isAbsolute(account->pw_dir)) {
         base = std::string(account->pw_dir) + "/.local/share";
     } else {
-        throw LaunchError("Не удалось найти домашнюю папку: переменная HOME не задана.");
+        throw LaunchError(tr("Cannot find the home folder: HOME is not set."));
     }
     while (base.size() > 1 && base.back() == '/')
         base.pop_back();
@@ -161,7 +162,8 @@ int prepareGameFolder(const std::string &folder, const std::string &dataDir)
     makeFolders(folder);
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
-        throw LaunchError("Не удалось открыть папку игры " + quoted(folder) + ": " + reason(errno));
+        throw LaunchError(
+            fill(tr("Cannot open the game folder '%s': %s"), { folder, reason(errno) }));
     for (const char *name : facts::kGameFiles)
         copyIfAbsent(dir.get(), folder, dataDir, name);
     return dir.release();

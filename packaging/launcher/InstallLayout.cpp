@@ -2,36 +2,35 @@
 #include "InstallLayout.h"
 
 #include "GameFolder.h"
+#include "platform/Translation.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace launcher {
 
 namespace {
 
-// The canonical form of `path`, or empty when it does not resolve.
-std::string canonical(const char *path)
+std::string besideTheGame(const std::string &game, const char *name)
 {
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path, nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : std::string();
+    return game.substr(0, game.rfind('/') + 1) + name;
 }
 
 } // namespace
 
 InstallLayout findInstallLayout()
 {
-    const std::string self = canonical("/proc/self/exe");
-    if (self.empty())
-        throw LaunchError(
-            std::string("Не удалось определить, где установлена игра: ") + std::strerror(errno));
-    const std::string dir = self.substr(0, self.rfind('/'));
-    if (dir == canonical(VISELITSA_BUILD_DIR))
-        return { VISELITSA_BUILD_GAME, VISELITSA_SOURCE_DATA_DIR };
-    return { dir + "/" VISELITSA_GAME_FROM_BINDIR, dir + "/" VISELITSA_DATA_FROM_BINDIR };
+    const std::string dir = platform::programFolder();
+    if (dir.empty())
+        throw LaunchError(platform::fill(
+            platform::tr("Cannot tell where the game is installed: %s"), { std::strerror(errno) }));
+    InstallLayout layout;
+    if (dir == platform::canonicalPath(VISELITSA_BUILD_DIR))
+        layout = { VISELITSA_BUILD_GAME, "", VISELITSA_SOURCE_DATA_DIR };
+    else
+        layout = { dir + "/" VISELITSA_GAME_FROM_BINDIR, "", dir + "/" VISELITSA_DATA_FROM_BINDIR };
+    layout.failureBox = besideTheGame(layout.game, "viselitsa-failure-box");
+    return layout;
 }
 
 } // namespace launcher

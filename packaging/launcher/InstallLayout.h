@@ -5,13 +5,14 @@
 
 namespace launcher {
 
-// Where the game binary and its shipped data are, found from the launcher's own location so
-// that an install can be moved (a DESTDIR, another prefix) without rebuilding. Run from the
-// build tree, the launcher starts the game built beside it with the word lists of the source
-// tree.
+// Where the game binary, its failure box and its shipped data are, found from the launcher's
+// own location so that an install can be moved (a DESTDIR, another prefix) without
+// rebuilding. Run from the build tree, the launcher starts the game built beside it with the
+// word lists of the source tree.
 struct InstallLayout
 {
     std::string game;
+    std::string failureBox;
     std::string dataDir;
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed `viselitsa` command: the game keeps its word lists and score files in its
 // working folder and takes no arguments, so this answers the command line, makes sure there is
-// a display, prepares the player's own folder and starts the game in it.
+// a display, prepares the player's own folder and starts the game in it. It links no toolkit:
+// the game loads it, and so does the failure box, only when there is a failure to show.
 #include "CommandLine.h"
 #include "FailureBox.h"
 #include "GameFolder.h"
 #include "InstallLayout.h"
 #include "WindowSystem.h"
+#include "platform/Translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,28 +19,34 @@
 int main(int argc, char **argv)
 {
     using namespace launcher;
+    using platform::fill;
+    using platform::tr;
+    platform::startTranslation(VISELITSA_BUILD_DIR, VISELITSA_LOCALE_FROM_BINDIR);
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     if (const std::optional<std::string> noDisplay = chooseWindowSystem()) {
         std::fprintf(stderr, "viselitsa: %s\n", noDisplay->c_str());
         return 1;
     }
+    std::string failureBox;
     try {
         const InstallLayout layout = findInstallLayout();
+        failureBox = layout.failureBox;
         const std::string folder
             = gameFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
         const int dir = prepareGameFolder(folder, layout.dataDir);
-        if (::fchdir(dir) != 0)
-            throw LaunchError(
-                "Не удалось перейти в папку игры «" + folder + "»: " + std::strerror(errno));
+        if (::fchdir(dir) != 0) {
+            const std::string why = std::strerror(errno);
+            throw LaunchError(fill(tr("Cannot enter the game folder '%s': %s"), { folder, why }));
+        }
         ::close(dir);
         char name[] = "viselitsa";
         char *gameArgv[] = { name, nullptr };
         ::execv(layout.game.c_str(), gameArgv);
-        throw LaunchError(
-            "Не удалось запустить игру «" + layout.game + "»: " + std::strerror(errno));
+        const std::string why = std::strerror(errno);
+        throw LaunchError(fill(tr("Cannot start the game '%s': %s"), { layout.game, why }));
     } catch (const LaunchError &error) {
-        reportFailure(error.what(), argc, argv);
+        reportFailure(error.what(), failureBox);
         return 1;
     }
 }

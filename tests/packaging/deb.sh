@@ -35,7 +35,8 @@ wanted=$( (sed 's|^\(usr/share/man/.*\.6\)$|\1.gz|' "$expected"
          | LC_ALL=C sort)
 diff -u <(printf '%s\n' "$wanted") <(printf '%s\n' "$listed") \
     || fail "package files differ (+ in the .deb)"
-programs=(usr/games/viselitsa usr/games/viselitsa-words usr/libexec/viselitsa/viselitsa)
+programs=(usr/games/viselitsa usr/games/viselitsa-words usr/libexec/viselitsa/viselitsa
+          usr/libexec/viselitsa/viselitsa-failure-box)
 for program in "${programs[@]}"; do
     grep -Eq "^-rwxr-xr-x root/root .* \./$program\$" <<<"$contents" \
         || fail "$program is not an executable owned by root"

@@ -4,26 +4,41 @@
 # no window, even where a display is set but cannot be reached; any other argument gets a short
 # usage message on stderr and status 2; an answer that cannot be written is status 1; with no
 # display at all the launcher says so in one line and ends with status 1. None of these
-# touches the game folder. Usage: launcher-command.sh LAUNCHER VERSION
+# touches the game folder. All of it in English (the C locale) and, where the Russian locale
+# can be had, in Russian. Usage: launcher-command.sh LAUNCHER VERSION
 set -euo pipefail
 launcher=$1 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
+# shellcheck source=tests/packaging/languages.sh
+. "$(dirname "${BASH_SOURCE[0]}")/languages.sh"
+find_languages "$work/locales"
 
-usage='Использование: viselitsa [--help | --version]'
+for language in "${languages[@]}"; do
+if [ "$language" = ru ]; then
+    usage='Использование: viselitsa [--help | --version]'
+    unknown=неизвестный\ параметр extra=лишний\ аргумент open=« close=»
+    unwritten='не удалось вывести ответ' no_display='не заданы ни DISPLAY, ни WAYLAND_DISPLAY'
+else
+    usage='Usage: viselitsa [--help | --version]'
+    unknown=unknown\ option extra=extra\ argument open=\' close=\'
+    unwritten='cannot write the answer' no_display='neither DISPLAY nor WAYLAND_DISPLAY is set'
+fi
 # case; display (none, or DISPLAY=:65001 that nobody serves); arguments; status; stdout's
 # first line (or "-" for empty); a piece stderr must contain (or "-" for empty)
 while IFS=';' read -r case display args status first err; do
+    case=$language-$case
     home=$work/$case
     mkdir -p "$home"
     env=(PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home")
+    mapfile -t -O ${#env[@]} env < <(language_env "$language")
     [ "$display" = none ] || env+=("$display")
     read -ra argv <<<"$args"
     [ "$args" != '<empty>' ] || argv=('')
     out=$work/$case.out
-    [ "$case" != help-to-full-disk ] || out=/dev/full
+    [ "$case" != "$language-help-to-full-disk" ] || out=/dev/full
     rc=0
     env -i "${env[@]}" "$launcher" "${argv[@]}" </dev/null >"$out" 2>"$work/$case.err" || rc=$?
     [ "$rc" = "$status" ] || fail "exit status $rc, expected $status; stderr: $(cat "$work/$case.err")"
@@ -44,26 +59,35 @@ done <<TABLE
 help;DISPLAY=:65001;--help;0;$usage;-
 help-no-display;none;--help;0;$usage;-
 version;DISPLAY=:65001;--version;0;viselitsa $version;-
-unknown-option;DISPLAY=:65001;--fullscreen;2;-;неизвестный параметр «--fullscreen»
-short-option;DISPLAY=:65001;-h;2;-;неизвестный параметр «-h»
-toolkit-option;DISPLAY=:65001;-platform offscreen;2;-;неизвестный параметр «-platform»
-a-word;DISPLAY=:65001;word1.resurs;2;-;лишний аргумент «word1.resurs»
-empty-argument;DISPLAY=:65001;<empty>;2;-;лишний аргумент «»
-help-and-more;DISPLAY=:65001;--help --version;2;-;лишний аргумент «--version»
-help-to-full-disk;DISPLAY=:65001;--help;1;-;не удалось вывести ответ
-no-display;none;;1;-;не заданы ни DISPLAY, ни WAYLAND_DISPLAY
+unknown-option;DISPLAY=:65001;--fullscreen;2;-;$unknown $open--fullscreen$close
+short-option;DISPLAY=:65001;-h;2;-;$unknown $open-h$close
+toolkit-option;DISPLAY=:65001;-platform offscreen;2;-;$unknown $open-platform$close
+a-word;DISPLAY=:65001;word1.resurs;2;-;$extra ${open}word1.resurs$close
+empty-argument;DISPLAY=:65001;<empty>;2;-;$extra $open$close
+help-and-more;DISPLAY=:65001;--help --version;2;-;$extra $open--version$close
+help-to-full-disk;DISPLAY=:65001;--help;1;-;$unwritten
+no-display;none;;1;-;$no_display
 TABLE
 
 # The usage message is short: the offence, the usage line, where to read more.
-case=usage-message
-[ "$(wc -l <"$work/unknown-option.err")" = 3 ] || fail "$(cat "$work/unknown-option.err")"
-grep -qxF "$usage" "$work/unknown-option.err" || fail "no usage line: $(cat "$work/unknown-option.err")"
+case=$language-usage-message
+[ "$(wc -l <"$work/$language-unknown-option.err")" = 3 ] || fail "$(cat "$work/$language-unknown-option.err")"
+grep -qxF "$usage" "$work/$language-unknown-option.err" \
+    || fail "no usage line: $(cat "$work/$language-unknown-option.err")"
 # Without a display: exactly one line, and no toolkit abort.
-case=no-display-line
-[ "$(wc -l <"$work/no-display.err")" = 1 ] || fail "$(cat "$work/no-display.err")"
+case=$language-no-display-line
+[ "$(wc -l <"$work/$language-no-display.err")" = 1 ] || fail "$(cat "$work/$language-no-display.err")"
 # The help names the folder the game would play in.
-case=help-folder
-grep -qF "$work/help/.local/share/viselitsa" "$work/help.out" || fail "$(cat "$work/help.out")"
+case=$language-help-folder
+grep -qF "$work/$language-help/.local/share/viselitsa" "$work/$language-help.out" \
+    || fail "$(cat "$work/$language-help.out")"
+done
+
+# Each language has its own answers: the Russian ones are not the English ones left as they were.
+case="languages-differ"
+if [ "${#languages[@]}" = 2 ]; then
+    ! cmp -s "$work/en-help.out" "$work/ru-help.out" || fail "the same help in English and Russian"
+fi
 
 [ "$failures" = 0 ] || exit 1
 echo PASS

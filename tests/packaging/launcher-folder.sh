@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed launcher prepares the player's game folder and starts the game in it: on first
 # start it copies the shipped word lists and score files, later it never replaces a file that
-# is there; a folder it cannot make is reported, and the game is not started. The game is a
-# stand-in script here (this test needs no display); the launcher finds it, as it finds the
-# real one, beside itself in the install. Usage: launcher-folder.sh STAGE_DIR SHIPPED_DATA_DIR,
+# is there; a folder it cannot make is reported (in English, and in Russian under a Russian
+# locale), and the game is not started; the game is asked for the window system the session
+# has. The game is a stand-in script here (this test needs no display); the launcher finds it,
+# as it finds the real one, beside itself in the install. Usage: launcher-folder.sh STAGE_DIR SHIPPED_DATA_DIR,
 # with the game's file names in VISELITSA_GAME_FILES (space-separated; CMake passes the list it
 # reads from facts/GameFiles.h).
 set -euo pipefail
@@ -14,24 +15,31 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
+# shellcheck source=tests/packaging/languages.sh
+. "$(dirname "${BASH_SOURCE[0]}")/languages.sh"
+find_languages "$work/locales"
 
 # A copy of the install whose game prints where it runs and with how many arguments.
 prefix=$work/prefix
 mkdir -p "$prefix/games" "$prefix/libexec/viselitsa" "$prefix/share/games"
 cp "$stage/usr/games/viselitsa" "$prefix/games/"
 cp -r "$stage/usr/share/games/viselitsa" "$prefix/share/games/"
+cp -r "$stage/usr/share/locale" "$prefix/share/"
 cat > "$prefix/libexec/viselitsa/viselitsa" <<'GAME'
 #!/bin/sh
 echo "game started in $(pwd -P) with $# arguments"
+echo "window system ${QT_QPA_PLATFORM-<unset>}"
 exit 42
 GAME
 chmod +x "$prefix/libexec/viselitsa/viselitsa"
 
 # Runs the launcher with an otherwise empty environment (no display: a failure must not wait
 # for a dialog; the offscreen platform chosen, so the launcher does not refuse to start) from
-# $work/cwd. Arguments: HOME, then optionally XDG_DATA_HOME.
+# $work/cwd, in the language $language (English unless set). Arguments: HOME, then optionally
+# XDG_DATA_HOME.
 launch() {
     local env=(PATH=/usr/bin:/bin HOME="$1" QT_QPA_PLATFORM=offscreen)
+    mapfile -t -O ${#env[@]} env < <(language_env "${language:-en}")
     [ $# -lt 2 ] || env+=(XDG_DATA_HOME="$2")
     mkdir -p "$work/cwd"
     rc=0
@@ -88,37 +96,75 @@ done
 [ "$(ls -A "$folder" | wc -l)" = "${#files[@]}" ] \
     || fail "stray files left: $(ls -A "$folder" | tr '\n' ' ')"
 
-case=uncreatable-folder
+# The failures, in each language: the message's beginning and the system's reason.
+for language in "${languages[@]}"; do
+if [ "$language" = ru ]; then
+    cannot_create='Не удалось создать папку игры «%s»' cannot_read='Не удалось прочитать файл игры'
+    cannot_start='Не удалось запустить игру'
+else
+    cannot_create="Cannot create the game folder '%s'" cannot_read="Cannot read the game's file"
+    cannot_start='Cannot start the game'
+fi
+# The system's reasons in the language, from its own catalogue.
+mapfile -t settings < <(language_env "$language")
+not_dir=$(env -i "${settings[@]}" bash -c 'cd /etc/passwd' 2>&1 | sed 's/.*: //' || true)
+no_file=$(env -i "${settings[@]}" bash -c 'cd /nonexistent' 2>&1 | sed 's/.*: //' || true)
+
+case=$language-uncreatable-folder
 home=$work/$case
 mkdir -p "$home"
 : > "$home/plain-file"
 launch "$home" "$home/plain-file"
 [ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
-grep -q "«$home/plain-file/viselitsa».*Not a directory" "$work/err" \
+# shellcheck disable=SC2059 # the message is the pattern
+grep -qF "$(printf "$cannot_create" "$home/plain-file/viselitsa"): $not_dir" "$work/err" \
     || fail "no clear message: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "the game was started"
 
-case=shipped-file-missing
+case=$language-shipped-file-missing
 home=$work/$case
 mkdir -p "$home"
 mv "$prefix/share/games/viselitsa/word4.resurs" "$work/word4.resurs"
 launch "$home"
 mv "$work/word4.resurs" "$prefix/share/games/viselitsa/word4.resurs"
 [ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
-grep -q "word4.resurs.*No such file or directory" "$work/err" \
+grep -q "$cannot_read.*word4.resurs.*$no_file" "$work/err" \
     || fail "no clear message: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "the game was started"
 launch "$home"                                           # the next start completes the folder
 expect_fresh_folder "$home/.local/share/viselitsa"
 
-case=game-missing
+case=$language-game-missing
 home=$work/$case
 mkdir -p "$home"
 mv "$prefix/libexec/viselitsa/viselitsa" "$work/game"
 launch "$home"
+mv "$work/game" "$prefix/libexec/viselitsa/viselitsa"
 [ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
-grep -q "Не удалось запустить игру.*No such file or directory" "$work/err" \
+grep -q "$cannot_start.*$no_file" "$work/err" \
     || fail "no clear message: $(cat "$work/err")"
+done
+language=
+
+# The window system the game is asked for: X11 first where there is an X display (XWayland in
+# a Wayland session), Wayland alone in a Wayland-only session, whose X11 attempt would only
+# print its failure on the player's terminal; the player's own choice is kept.
+while IFS='|' read -r case settings asked; do
+    home=$work/$case
+    mkdir -p "$home"
+    read -ra settings <<<"$settings"
+    rc=0
+    env -i PATH=/usr/bin:/bin HOME="$home" "${settings[@]}" "$prefix/games/viselitsa" \
+        </dev/null >"$work/out" 2>"$work/err" || rc=$?
+    [ "$rc" = 42 ] || fail "exit status $rc, not the game's 42; stderr: $(cat "$work/err")"
+    grep -qxF "window system $asked" "$work/out" || fail "the game was asked for: $(cat "$work/out")"
+done <<'CASES'
+x11|DISPLAY=:9|xcb;wayland
+wayland-only|WAYLAND_DISPLAY=wayland-0|wayland
+empty-display|DISPLAY= WAYLAND_DISPLAY=wayland-0|wayland
+both|DISPLAY=:9 WAYLAND_DISPLAY=wayland-0|xcb;wayland
+players-choice|WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb|xcb
+CASES
 
 [ "$failures" = 0 ] || exit 1
 echo PASS

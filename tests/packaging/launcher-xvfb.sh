@@ -3,8 +3,9 @@
 # Under a real X server (a private Xvfb): the installed `viselitsa` started with an empty HOME
 # creates the game folder and the game's window appears, with the game running in that folder;
 # so does the build tree's launcher that scripts/run.sh starts, with the source tree's lists; a
-# folder the launcher cannot make is reported in a dialog, and it exits non-zero once that is
-# closed. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR, with the game's
+# folder the launcher cannot make is reported in a dialog (in English, and in Russian under a
+# Russian locale), and it exits non-zero once that is closed; in a Wayland-only session the
+# game's start shows nothing of X11 on the terminal. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR, with the game's
 # file names in VISELITSA_GAME_FILES (space-separated, from facts/GameFiles.h through CMake).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
@@ -12,6 +13,9 @@ stage=$1 build_launcher=$2 source_data=$3
 read -ra files <<<"${VISELITSA_GAME_FILES:?the names of the game files, space-separated}"
 scratch_start
 fail() { echo "FAIL: $*"; [ ! -s "$work/err" ] || sed 's/^/  stderr: /' "$work/err"; exit 1; }
+# shellcheck source=tests/packaging/languages.sh
+. "$(dirname "${BASH_SOURCE[0]}")/languages.sh"
+find_languages "$work/locales"
 
 xvfb_start "$work" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=$xvfb_display
@@ -56,16 +60,33 @@ fi
 # An uncreatable folder: the message goes to stderr and to a dialog; closing the dialog ends
 # the launcher with a failure status.
 : > "$work/plain-file"
-launch "$stage/usr/games/viselitsa" "$work" XDG_DATA_HOME="$work/plain-file"
-window=$(window_of "$app") || true
-[ -n "$window" ] || fail "no dialog appeared"
-[ "$(xdotool getwindowname "$window")" = "Виселица" ] \
-    || fail "dialog titled '$(xdotool getwindowname "$window")'"
-grep -q "«$work/plain-file/viselitsa».*Not a directory" "$work/err" || fail "no message on stderr"
-xdotool windowfocus --sync "$window" key Return
+for language in "${languages[@]}"; do
+    if [ "$language" = ru ]; then
+        message="Не удалось создать папку игры «$work/plain-file/viselitsa»"
+    else
+        message="Cannot create the game folder '$work/plain-file/viselitsa': Not a directory"
+    fi
+    mapfile -t settings < <(language_env "$language")
+    launch "$stage/usr/games/viselitsa" "$work" XDG_DATA_HOME="$work/plain-file" "${settings[@]}"
+    window=$(window_of "$app") || true
+    [ -n "$window" ] || fail "$language: no dialog appeared"
+    [ "$(xdotool getwindowname "$window")" = "Виселица" ] \
+        || fail "$language: dialog titled '$(xdotool getwindowname "$window")'"
+    grep -qF "$message" "$work/err" || fail "$language: no message on stderr"
+    xdotool windowfocus --sync "$window" key Return
+    rc=0
+    timeout 10 tail --pid="$app" -f /dev/null || fail "the launcher did not end when the dialog closed"
+    wait "$app" || rc=$?
+    app=
+    [ "$rc" = 1 ] || fail "$language: exit status $rc after the dialog, expected 1"
+done
+
+# A Wayland-only session (no DISPLAY) whose compositor is gone: the game fails on Wayland,
+# and the player's terminal shows no attempt at X11 ("could not connect to display").
 rc=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "the launcher did not end when the dialog closed"
-wait "$app" || rc=$?
-app=
-[ "$rc" = 1 ] || fail "exit status $rc after the dialog, expected 1"
+env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-gone \
+    "$stage/usr/games/viselitsa" </dev/null >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" = 1 ] || fail "Wayland only: exit status $rc, expected 1"
+grep -q wayland "$work/err" || fail "Wayland only: the game did not try Wayland"
+! grep -q 'qt.qpa.xcb\|could not connect to display\|plugin "xcb"' "$work/err" || fail "Wayland only: X11 was tried"
 echo PASS

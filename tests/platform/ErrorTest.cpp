@@ -2,6 +2,7 @@
 // The host's errno values map onto the game's input/output codes and fixed messages.
 #include "platform/Error.h"
 
+#include "Locales.h"
 #include "TempDir.h"
 
 #include <cerrno>
@@ -10,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -90,19 +93,13 @@ TEST(FileOpenErrorTest, NamesTheFolderFromStartUpWhenItHasBeenDeleted)
 TEST(FileOpenErrorTest, TheReasonIsEnglishWhateverTheLocale)
 {
     testing_support::TempDir dir;
-    const std::string locales = (dir.path() / "locales").string();
-    std::filesystem::create_directory(locales);
-    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
-        const std::string make
-            = "localedef -i ru_RU -f UTF-8 '" + locales + "/ru_RU.UTF-8' >/dev/null 2>&1";
-        if (std::system(make.c_str()) != 0)
-            GTEST_SKIP() << "no Russian locale to be had (Debian package locales)";
-        ::setenv("LOCPATH", locales.c_str(), 1);
-        if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
-            ::unsetenv("LOCPATH");
-            GTEST_SKIP() << "the Russian locale does not load";
-        }
-    }
+    const std::optional<std::string> locPath
+        = testing_support::russianLocale(dir.path() / "locales");
+    if (!locPath)
+        GTEST_SKIP() << "no Russian locale to be had (Debian package locales)";
+    if (!locPath->empty())
+        ::setenv("LOCPATH", locPath->c_str(), 1);
+    std::setlocale(LC_ALL, "ru_RU.UTF-8");
     const bool translated = std::strcmp(std::strerror(ENOENT), "No such file or directory") != 0;
     const std::string message = platform::fileOpenError("1.resurs", ENOENT).what();
     std::setlocale(LC_ALL, "C");
