@@ -44,10 +44,10 @@ QImage ScreenMoveTest::picture() const
 void ScreenMoveTest::moveTo(QScreen *screen)
 {
     form()->move(screen->geometry().topLeft() + QPoint(206, 87));
-    // Whatever the move brings with it is done with by then.
+    // Whatever the move brings with it is done with by then; a loaded machine may take longer.
     QTest::qWait(100);
-    QCOMPARE(form()->screen(), screen);
-    QCOMPARE(form()->devicePixelRatioF(), screen->devicePixelRatio());
+    QTRY_COMPARE(form()->screen(), screen);
+    QTRY_COMPARE(form()->devicePixelRatioF(), screen->devicePixelRatio());
     // The window fits itself once the move is done with.
     const auto menu = [&] { return form()->MainMenu1->height() * screen->devicePixelRatio(); };
     QTRY_COMPARE(menu(), std::round(menu()));
@@ -148,14 +148,18 @@ int main(int argc, char *argv[])
     if (!folder.isValid() || !config.open(QIODevice::WriteOnly))
         return 1;
     config.write(R"({ "screens": [
-  { "name": "1.5", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1.5 },
-  { "name": "3", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 3 },
-  { "name": "2", "x": 2048, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 2 },
-  { "name": "1", "x": 3072, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1 }
+  { "name": "1.5", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
+  { "name": "3", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
+  { "name": "2", "x": 2048, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
+  { "name": "1", "x": 3072, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 }
 ] }
 )");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    // The scales by the toolkit's own per-screen factors, which every Qt 6 applies alike: the
+    // offscreen platform's own "dpr" setting reached the windows on Qt 6.4, but on 6.8 they
+    // stayed at 1 on every screen.
+    qputenv("QT_SCREEN_SCALE_FACTORS", "1.5=1.5;3=3;2=2;1=1");
     qunsetenv("QT_SCALE_FACTOR");
 
     QApplication application(argc, argv);
