@@ -62,11 +62,12 @@ void makeFolders(const std::string &folder)
     for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
         const std::string part = folder.substr(0, end);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            const int err = errno;
-            throw LaunchError(part == folder
-                    ? fill(tr("Cannot create the game folder '%s': %s"), { folder, reason(err) })
-                    : fill(tr("Cannot create the game folder '%s': %s ('%s')"),
-                        { folder, reason(err), part }));
+            const std::string why = reason(errno);
+            if (part == folder)
+                throw LaunchError(
+                    fill(tr("Cannot create the game folder '%s': %s"), { folder, why }));
+            throw LaunchError(
+                fill(tr("Cannot create the game folder '%s': %s ('%s')"), { folder, why, part }));
         }
         if (end == std::string::npos)
             break;
@@ -146,9 +147,8 @@ std::string gameFolderPath(const char *xdgDataHome, const char *home)
         base = xdgDataHome;
     } else if (isAbsolute(home)) {
         base = std::string(home) + "/.local/share";
-    } else if (const passwd *account = ::getpwuid(::getuid());
-               account && isAbsolute(account->pw_dir)) {
-        base = std::string(account->pw_dir) + "/.local/share";
+    } else if (const passwd *pw = ::getpwuid(::getuid()); pw && isAbsolute(pw->pw_dir)) {
+        base = std::string(pw->pw_dir) + "/.local/share";
     } else {
         throw LaunchError(tr("Cannot find the home folder: HOME is not set."));
     }

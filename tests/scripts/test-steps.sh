@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# scripts/test.sh in a tree of stand-ins whose build fails: the steps after it still run and
+# print their lines, every step's result line is printed at the end, and the exit status says
+# that one failed. With nothing failing it passes.
+# Usage: test-steps.sh TEST_SH
+set -euo pipefail
+test_sh=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; cat "$work/out"; exit 1; }
+
+tree=$work/tree
+mkdir -p "$tree/scripts" "$work/bin"
+cp "$test_sh" "$tree/scripts/test.sh"
+stub() { printf '#!/bin/sh\n%s\n' "$2" >"$1"; chmod +x "$1"; }
+stub "$tree/scripts/deps.sh" 'exit 0'
+stub "$tree/scripts/build.sh" 'mkdir -p build; : >build/CTestTestfile.cmake; exit ${BUILD_STATUS:-0}'
+stub "$tree/scripts/sanitize.sh" 'echo "100% tests passed, 0 tests failed out of 2"'
+stub "$tree/scripts/fuzz.sh" 'echo "fuzz one: 5 executions in 1 s, no failure"'
+stub "$work/bin/ctest" 'echo "50% tests passed, 1 tests failed out of 2"; exit 8'
+stub "$work/bin/clang-format" 'exit 0'
+git -C "$tree" init -q
+
+run() { PATH=$work/bin:$PATH "$tree/scripts/test.sh" >"$work/out" 2>&1; }
+status=0
+BUILD_STATUS=2 run || status=$?
+[ "$status" -ne 0 ] || fail "a failed build and tests, and the command exits 0"
+for line in "format check: passed" "build: FAILED \\(exit status 2\\)" \
+    "tests: FAILED \\(exit status 8\\) in [0-9]+ s: 50% tests passed, 1 tests failed out of 2" \
+    "sanitizer tests: passed in [0-9]+ s: 100% tests passed" \
+    "fuzzers: passed in [0-9]+ s: fuzz one: 5 executions"; do
+    # The closing lines, after the steps' own output.
+    tail -n 5 "$work/out" | grep -q -E "^$line" || fail "no closing line \"$line\""
+done
+
+# Nothing failing: exit 0 (ctest's stand-in passes this time).
+stub "$work/bin/ctest" 'echo "100% tests passed, 0 tests failed out of 2"'
+run || fail "nothing failed, and the command exits $?"
+echo PASS
