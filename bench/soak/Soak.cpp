@@ -6,7 +6,7 @@
 // fails the run.
 //
 // Usage: bench_soak [--games N] [--from G] [--list-every K] [--every S] [--bar-kb B]
-//                   [--what TEXT] [--check] [--samples]
+//                   [--what TEXT] [--check] [--samples] [--trim]
 //   --games       games played (default 2000)
 //   --from        the game the growth is measured from (default 200)
 //   --list-every  the score list shown and closed every K games; 0 never (default 25)
@@ -15,6 +15,8 @@
 //   --what        the text of the row
 //   --check       exit 1 when the bar is missed or the heap grows with every game
 //   --samples     every sample to stderr, one line each
+//   --trim        the heap's free pages handed back before each sample (malloc_trim), so that
+//                 the resident set counts what is held rather than what the heap kept
 #include "FileWriters.h"
 #include "Fixtures.h"
 #include "FormFixture.h"
@@ -45,6 +47,7 @@ struct Options
     std::string what;
     bool check = false;
     bool samples = false;
+    bool trim = false;
 };
 
 struct Sample
@@ -96,6 +99,8 @@ bool parse(int argc, char **argv, Options &o)
             o.check = true;
         else if (arg == "--samples")
             o.samples = true;
+        else if (arg == "--trim")
+            o.trim = true;
         else if (arg == "--games" && hasValue)
             o.games = std::atoi(argv[++i]);
         else if (arg == "--from" && hasValue)
@@ -158,7 +163,7 @@ int main(int argc, char **argv)
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr,
             "usage: bench_soak [--games N] [--from G] [--list-every K] [--every S] "
-            "[--bar-kb B] [--what TEXT] [--check] [--samples]\n"
+            "[--bar-kb B] [--what TEXT] [--check] [--samples] [--trim]\n"
             "(G below N, both multiples of S)\n");
         return 2;
     }
@@ -194,6 +199,8 @@ int main(int argc, char **argv)
             return 1;
         }
         if (game % o.every == 0) {
+            if (o.trim)
+                ::malloc_trim(0);
             samples.push_back({ game, bench::residentBytes(), heapInUse() });
             if (o.samples)
                 std::fprintf(stderr, "game %5d  resident %8.1f KB  heap %8.1f KB\n", game,
@@ -207,9 +214,10 @@ int main(int argc, char **argv)
     const double perGameHeap = slope(samples, o.from, &Sample::heap);
     const double perGameResident = slope(samples, o.from, &Sample::resident);
     const bool met = grown < o.barKb * 1024;
-    // A heap that grows by a fixed amount with every game, not a step now and then: the fit
-    // over all samples, at more than 64 bytes a game (a key's record was about 80 bytes).
-    const bool heapFlat = perGameHeap < 64;
+    // A heap that grows with every game, not by a step now and then: the fit over the samples,
+    // at more than 400 bytes a game. A session that kept a record of every key grew by over
+    // 1,000; the caches of a session that keeps nothing stay under 250 in 300 games.
+    const bool heapFlat = perGameHeap < 400;
 
     const std::string what = o.what.empty() ? "Soak, resident memory gained" : o.what;
     std::printf("| %s, game %d to game %d | %s | — | — | < %.1f KB | %s | 1 |\n", what.c_str(),
