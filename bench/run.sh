@@ -18,7 +18,7 @@ need_packages libbenchmark-dev libgtest-dev xvfb xauth libx11-dev >&2
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVISELITSA_BENCH=ON >/dev/null
 targets=(bench_logic)
-for t in viselitsa viselitsa-launcher bench_window bench_baseline bench_startup; do
+for t in viselitsa viselitsa-launcher bench_window bench_soak bench_baseline bench_startup; do
     # The window's benchmarks need the Qt window; the build may be without it.
     ninja -C "$build" -t query "$t" >/dev/null 2>&1 && targets+=("$t")
 done
@@ -36,6 +36,13 @@ echo "| measure | figure | baseline | ratio | bar | result | runs |"
 echo "|---|---|---|---|---|---|---|"
 "$build/bench_logic" 2>>"$details"
 [ -x "$build/bench_window" ] && "$build/bench_window" 2>>"$details"
+# A long session, 2,000 games, with the score list shown every 25 games and without it.
+if [ -x "$build/bench_soak" ]; then
+    "$build/bench_soak" --games 2000 --from 200 --list-every 25 --samples \
+        --what "Soak, 2,000 games, score list every 25 games: resident memory gained" 2>>"$details"
+    "$build/bench_soak" --games 2000 --from 200 --list-every 0 --samples \
+        --what "Soak, 2,000 games, no score list: resident memory gained" 2>>"$details"
+fi
 
 if [ -x "$build/viselitsa" ] && [ -x "$build/bench_startup" ] && [ -x "$build/bench_baseline" ]; then
     work=$(mktemp -d)

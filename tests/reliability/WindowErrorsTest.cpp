@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -43,6 +44,7 @@ private slots:
     void longAndHugeScoreFilesShowWhatFits_data();
     void longAndHugeScoreFilesShowWhatFits();
     void noRowIsCutBeforeTheListsEdge();
+    void aClosedListKeepsNothingOfItsFile();
     void aFailedAllocationSaysOutOfMemory();
     void hugeWordFilesGiveAWordTheWindowCanHold();
 
@@ -286,6 +288,33 @@ void WindowErrorsTest::noRowIsCutBeforeTheListsEdge()
         const QString row = one.repeated(qsizetype(ui::ScoreLines::kShownChars));
         QVERIFY2(metrics.horizontalAdvance(row) > width, qPrintable(QString::number(byte, 16)));
     }
+}
+
+// Closed again, a list of 300,000 lines holds nothing of them: neither the lines nor the room
+// of their layout, which the view kept for the longest list it had shown.
+void WindowErrorsTest::aClosedListKeepsNothingOfItsFile()
+{
+    const auto heapInUse = [] {
+        const struct mallinfo2 info = ::mallinfo2();
+        return static_cast<double>(info.uordblks + info.hblkhd);
+    };
+    const auto showAndClose = [&](int lines) {
+        std::string file;
+        for (int i = 0; i < lines; ++i)
+            file += "Velmorin " + std::to_string(i % 256) + "\r\n";
+        dir().write("1.resurs", file);
+        form()->N25->trigger();
+        form()->LB->viewport()->repaint();
+        QCOMPARE(form()->LB->model()->rowCount(), lines);
+        QTest::mouseDClick(form()->LB->viewport(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(!form()->LB->isVisible());
+    };
+    showAndClose(10); // what the first show sets up for good (fonts, the view's own parts)
+    const double before = heapInUse();
+    showAndClose(300'000);
+    QVERIFY2(heapInUse() - before < 256 * 1024,
+        qPrintable(QString("%1 KB kept").arg((heapInUse() - before) / 1024)));
 }
 
 // The box names the failure, never the library's class of it.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -31,6 +32,7 @@ private slots:
     void keysThatTypeNoCharacterKeepTheirMeaning();
     void pasteAndDropsAreClosed();
     void inputMethodCommitsGoThroughTheListener();
+    void emptiedAtEveryKeyTheBoxKeepsNoHistory();
 
 private:
     ui::LetterBox *m_box = nullptr;
@@ -205,6 +207,52 @@ void LetterBoxTest::inputMethodCommitsGoThroughTheListener()
     replace.setCommitString("ы", -1, 1);
     QApplication::sendEvent(m_box, &replace);
     QCOMPARE(m_box->text(), QString("ЖЫ"));
+}
+
+// The game empties the box at every key, and again at every New game; a box that recorded each
+// of these and each letter it then took as a step of undo held a history of the whole session.
+// Seen from outside, the box changes as the toolkit's clear() and insert() change a line edit.
+void LetterBoxTest::emptiedAtEveryKeyTheBoxKeepsNoHistory()
+{
+    QStringList seen, expected;
+    connect(m_box, &QLineEdit::textChanged, this, [&](const QString &t) { seen << "text " + t; });
+    connect(m_box, &QLineEdit::cursorPositionChanged, this,
+        [&](int from, int to) { seen << QString("cursor %1 %2").arg(from).arg(to); });
+    QLineEdit reference;
+    connect(&reference, &QLineEdit::textChanged, this,
+        [&](const QString &t) { expected << "text " + t; });
+    connect(&reference, &QLineEdit::cursorPositionChanged, this,
+        [&](int from, int to) { expected << QString("cursor %1 %2").arg(from).arg(to); });
+
+    m_policy = [this](std::uint8_t &k) {
+        if (!m_box->text().isEmpty())
+            m_box->clear();
+        k -= 0x20; // а to А
+    };
+    const QString typed = "абвгд";
+    for (int round = 0; round < 2; ++round) {
+        for (QChar c : typed) {
+            QTest::sendKeyEvent(
+                QTest::Click, m_box, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+            if (!reference.text().isEmpty())
+                reference.clear();
+            reference.insert(c.toUpper());
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString("е");
+        QApplication::sendEvent(m_box, &commit);
+        reference.clear();
+        reference.insert("Е");
+        QCOMPARE(m_box->text(), QString("Е"));
+        QVERIFY(!m_box->isUndoAvailable());
+        // New game empties the box outside any key.
+        m_box->clear();
+        reference.clear();
+        QCOMPARE(m_box->text(), QString());
+        QVERIFY(!m_box->isUndoAvailable());
+    }
+    QVERIFY(reference.isUndoAvailable()); // the toolkit's own edits do keep their steps
+    QCOMPARE(seen, expected);
 }
 
 QTEST_MAIN(LetterBoxTest)

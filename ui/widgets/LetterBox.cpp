@@ -121,7 +121,22 @@ bool LetterBox::offer(std::uint8_t &key)
 
 void LetterBox::enter(std::uint8_t key)
 {
-    insert(fromByte(key)); // the one conversion on the way out
+    const QString typed = fromByte(key); // the one conversion on the way out
+    // Into an empty box, setting the text is the insertion seen from outside (the same change,
+    // cursor and notices) without the undo step that insert() records.
+    if (text().isEmpty() && !m_composing)
+        setText(typed);
+    else
+        insert(typed);
+}
+
+void LetterBox::clear()
+{
+    // setText() drops the undo history; an empty box has nothing to empty and records nothing.
+    if (text().isEmpty() || m_composing)
+        QLineEdit::clear();
+    else
+        setText(QString());
 }
 
 void LetterBox::offerCharacters(const QString &text)
@@ -172,7 +187,9 @@ void LetterBox::inputMethodEvent(QInputMethodEvent *event)
     // through the handler character by character. Replacements of existing text are dropped.
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&preedit);
+    m_composing = !event->preeditString().isEmpty();
     offerCharacters(event->commitString());
+    m_composing = false;
     event->accept();
 }
 

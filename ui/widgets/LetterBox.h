@@ -19,6 +19,12 @@ class LetterBox : public QLineEdit
 public:
     explicit LetterBox(QWidget *parent = nullptr);
 
+public slots:
+    // Empties the box with the same signals and notices as QLineEdit::clear(), but keeps no
+    // step of undo history: the box never offers undo, and the game empties it at every key,
+    // so a history would grow with every key of the session.
+    void clear();
+
 signals:
     // Emitted with a direct connection only: the listener changes the byte in place.
     void keyPress(std::uint8_t &key);
@@ -37,6 +43,10 @@ private:
     bool offer(std::uint8_t &key);
     void enter(std::uint8_t key);
     void offerCharacters(const QString &text);
+
+    // While an input method composes, setting the text would reset it and lose the composition;
+    // the toolkit's own edits are used then, and their history goes at the next emptying.
+    bool m_composing = false;
 };
 
 } // namespace ui

@@ -97,6 +97,12 @@ void ScoreList::setLines(std::vector<std::string> lines)
 void ScoreList::clear()
 {
     m_lines->clear();
+    // The view keeps the room of its row layout (some bytes a row) for the longest list it has
+    // laid out, however short the list is afterwards: 7 MB after a million lines, and more with
+    // every game while the score file grows. Only a new layout of the list mode hands it back; the
+    // round trip through the other mode makes one and keeps every setting of this list.
+    setViewMode(IconMode);
+    setViewMode(ListMode);
 }
 
 const std::vector<std::string> &ScoreList::lines() const
