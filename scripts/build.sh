@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 extra=()
 [ "${CI:-}" = true ] && extra+=(-DVISELITSA_WERROR=ON)
-# Said each time: the cache would otherwise keep what the last caller chose.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVISELITSA_BENCH=ON \
-    "${extra[@]}" "$@" >/dev/null
+# The preset says its options each time: the cache would otherwise keep what the last caller
+# (scripts/run.sh, which shares build/) chose.
+cmake --preset release "${extra[@]}" "$@" >/dev/null
 cmake --build build

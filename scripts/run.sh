@@ -9,7 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
 # The same folder and build type as scripts/build.sh, so the two share what is built.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVISELITSA_BENCH=OFF \
-    >/dev/null
+cmake --preset play >/dev/null
 cmake --build build --target viselitsa viselitsa-launcher viselitsa-words
 exec build/viselitsa-launcher

@@ -6,11 +6,8 @@
 # arguments go to ctest (e.g. -R Reliability).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVISELITSA_WERROR=ON \
-    -DVISELITSA_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
+cmake --preset asan >/dev/null
 cmake --build build-asan
 
 export QT_QPA_PLATFORM=offscreen
