@@ -17,4 +17,4 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # shutdown leave none behind on Debian 12.
 
 # The installed-package and end-to-end tests drive the release build and X; they stay there.
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E '^(packaging|e2e)[._]' "$@"
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE '^(packaging|e2e)$' "$@"
