@@ -34,8 +34,13 @@ step() {
     results+=("$line")
 }
 
-# The C++ sources as the root .clang-format lays them out (clang-format -i mends a file).
-format_check() { git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror; }
+# The C++ sources as the root .clang-format lays them out (clang-format -i mends a file). Found
+# by name, not by git, so that a tarball of the sources checks the same; build folders and
+# hidden ones (.git, .cache) hold no sources of ours.
+format_check() {
+    find . \( -path './build*' -o -path './.*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) \
+        -print0 | sort -z | xargs -0 -r clang-format --dry-run -Werror
+}
 step "format check" format_check
 step build scripts/build.sh
 # Window tests set QT_QPA_PLATFORM=offscreen themselves; the end-to-end tests run under Xvfb.

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/test.sh in a tree of stand-ins whose build fails: the steps after it still run and
 # print their lines, every step's result line is printed at the end, and the exit status says
-# that one failed. With nothing failing it passes.
+# that one failed. With nothing failing it passes. The tree is first a tarball's (no git), whose
+# C++ sources the format check still finds, and then a clone.
 # Usage: test-steps.sh TEST_SH
 set -euo pipefail
 test_sh=$(realpath "$1")
@@ -19,8 +20,13 @@ stub "$tree/scripts/build.sh" 'mkdir -p build; : >build/CTestTestfile.cmake; exi
 stub "$tree/scripts/sanitize.sh" 'echo "100% tests passed, 0 tests failed out of 2"'
 stub "$tree/scripts/fuzz.sh" 'echo "fuzz one: 5 executions in 1 s, no failure"'
 stub "$work/bin/ctest" 'echo "50% tests passed, 1 tests failed out of 2"; exit 8'
-stub "$work/bin/clang-format" 'exit 0'
-git -C "$tree" init -q
+# Records the files it is given; a file of a build folder is not ours to check.
+stub "$work/bin/clang-format" 'for f; do echo "$f"; case $f in *build*) exit 1 ;; esac; done >>"$FORMATTED"'
+export FORMATTED=$work/formatted
+mkdir -p "$tree/game" "$tree/build"
+: >"$tree/game/Rules.cpp"
+: >"$tree/game/Rules.h"
+: >"$tree/build/moc_Window.cpp"
 
 run() { PATH=$work/bin:$PATH "$tree/scripts/test.sh" >"$work/out" 2>&1; }
 status=0
@@ -33,8 +39,11 @@ for line in "format check: passed" "build: FAILED \\(exit status 2\\)" \
     # The closing lines, after the steps' own output.
     tail -n 5 "$work/out" | grep -q -E "^$line" || fail "no closing line \"$line\""
 done
+grep -qx './game/Rules.cpp' "$FORMATTED" && grep -qx './game/Rules.h' "$FORMATTED" \
+    || fail "the format check did not see the sources: $(cat "$FORMATTED")"
 
-# Nothing failing: exit 0 (ctest's stand-in passes this time).
+# Nothing failing, in a clone: exit 0 (ctest's stand-in passes this time).
+git -C "$tree" init -q
 stub "$work/bin/ctest" 'echo "100% tests passed, 0 tests failed out of 2"'
 run || fail "nothing failed, and the command exits $?"
 echo PASS
