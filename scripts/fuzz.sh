@@ -32,7 +32,7 @@ for i in "${!targets[@]}"; do
     if ! wait "${pids[$i]}"; then
         status=1
         echo "fuzz $t: FAILED; the input is in build-fuzz/run/$t/:" >&2
-        ls build-fuzz/run/"$t"/ | grep -v '^corpus$' >&2 || true
+        find build-fuzz/run/"$t" -mindepth 1 -maxdepth 1 ! -name corpus >&2 || true
         tail -n 40 build-fuzz/run/"$t".log >&2
         continue
     fi

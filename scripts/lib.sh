@@ -3,6 +3,8 @@
 # What the scripts and the tests that drive the real game share, so that a fix lands once:
 # installing the Debian packages the machine lacks, a private X server, and waiting for a
 # program's window. Sourced, not run:  . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# Its functions hand their results to the caller in globals, each named where it is set:
+# work and app (scratch_start), window (game_start), xvfb_pid and xvfb_display (xvfb_start).
 
 # The scripts and tests type, convert and compare Cyrillic text (xdotool, iconv): in the one
 # UTF-8 locale every Debian has, whatever the caller's (a minimal system has none set, the C
@@ -71,6 +73,7 @@ game_start() {
     shift
     env "$@" "$program" >"$work/game.log" 2>&1 &
     app=$!
+    # shellcheck disable=SC2034 # for the caller
     window=$(window_of "$app")
 }
 
@@ -87,6 +90,7 @@ xvfb_start() {
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" >>"$log" 2>&1 &
     xvfb_pid=$!
     until_true 100 test -s "$dir/display" || return 1
+    # shellcheck disable=SC2034 # for the caller
     xvfb_display=:$(head -n 1 "$dir/display")
 }
 

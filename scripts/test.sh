@@ -4,7 +4,7 @@
 # Every step runs even when one before it failed, so that one failure hides none of the others;
 # each prints its result line at the end, and the command exits non-zero if any step failed.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit
 # Without the packages nothing else can run: that step alone stops the command.
 scripts/deps.sh test || exit
 
@@ -42,6 +42,20 @@ format_check() {
         -print0 | sort -z | xargs -0 -r clang-format --dry-run -Werror
 }
 step "format check" format_check
+# The shell scripts by shellcheck, at its warning level: in scripts/, tests/ and .ci/ (where
+# there is one), the files named .sh and those without a suffix that start with a shell's #!.
+shell_check() {
+    local dirs=() dir file files=()
+    for dir in scripts tests .ci; do [ ! -d "$dir" ] || dirs+=("$dir"); done
+    while IFS= read -r -d '' file; do
+        case $file in
+        *.sh) files+=("$file") ;;
+        *) head -n 1 "$file" | grep -qE '^#!.*[/ ](ba)?sh$' && files+=("$file") ;;
+        esac
+    done < <(find "${dirs[@]}" -type f \( -name '*.sh' -o ! -name '*.*' \) -print0 | sort -z)
+    shellcheck -S warning "${files[@]}"
+}
+step shellcheck shell_check
 step build scripts/build.sh
 # Window tests set QT_QPA_PLATFORM=offscreen themselves; the end-to-end tests run under Xvfb.
 # Nothing to run without a build.

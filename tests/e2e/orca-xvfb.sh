@@ -107,13 +107,14 @@ fi
 
 # From here on as the test's user, in its own home.
 work=$2
+# shellcheck source=../../scripts/lib.sh # copied beside this script
 . "$work/lib.sh"
 cd "$HOME"
 export XDG_RUNTIME_DIR=$HOME/run XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache \
     XDG_DATA_HOME=$HOME/.local/share LANG=C.UTF-8
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
-orca= app=
+orca='' app=''
 cleanup() {
     [ -z "$app" ] || kill "$app" 2>/dev/null || true
     [ -z "$orca" ] || kill -KILL "$orca" 2>/dev/null || true
@@ -237,27 +238,27 @@ app=
 
 # What Orca said, one utterance a line, and the game's announcements among it in their order.
 sed -n "s/.* - SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$HOME/orca.log" >"$HOME/spoken.txt"
-missing=0
+unheard=0
 # The window as Orca first announces it: by its name and its role.
 if [ "$(grep -m 1 -x '.*frame\.' "$HOME/spoken.txt")" != "Виселица frame." ]; then
     echo "the window was announced as: $(grep -m 1 -x '.*frame\.' "$HOME/spoken.txt")"
-    missing=$((missing + 1))
+    unheard=$((unheard + 1))
 fi
-line=0
+heard=0
 for step in "${steps[@]}"; do
     IFS='|' read -r label _ text <<<"$step"
     [ -n "$label" ] || continue
-    found=$(tail -n +$((line + 1)) "$HOME/spoken.txt" | grep -n -x -F -m 1 -- "$text" | cut -d: -f1) || true
+    found=$(tail -n +$((heard + 1)) "$HOME/spoken.txt" | grep -n -x -F -m 1 -- "$text" | cut -d: -f1) || true
     if [ -n "$found" ]; then
-        line=$((line + found))
+        heard=$((heard + found))
     else
         echo "not in Orca's log ($label): $text"
-        missing=$((missing + 1))
+        unheard=$((unheard + 1))
     fi
 done
-if [ "$missing" -gt 0 ] || [ "$played" != true ]; then
+if [ "$unheard" -gt 0 ] || [ "$played" != true ]; then
     echo "Orca said:"
     sed 's/^/    /' "$HOME/spoken.txt"
-    fail "$missing of the game's announcements missing"
+    fail "$unheard of the game's announcements missing"
 fi
 echo "PASS"

@@ -32,7 +32,8 @@ launch() {
 # working directory, and the folder holds the lists the launcher ships.
 # Arguments: the launcher, the game it must start, the folder holding the lists it copies.
 expect_game_in_folder() {
-    local home=$work/home-$(basename "$1")
+    local home
+    home=$work/home-$(basename "$1")
     mkdir -p "$home"
     launch "$1" "$home"
     local window

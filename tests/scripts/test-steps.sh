@@ -3,7 +3,8 @@
 # scripts/test.sh in a tree of stand-ins whose build fails: the steps after it still run and
 # print their lines, every step's result line is printed at the end, and the exit status says
 # that one failed. With nothing failing it passes. The tree is first a tarball's (no git), whose
-# C++ sources the format check still finds, and then a clone.
+# C++ sources the format check still finds, and then a clone. shellcheck is given the scripts,
+# .ci/run (a shell script without a suffix) among them, and no other file.
 # Usage: test-steps.sh TEST_SH
 set -euo pipefail
 test_sh=$(realpath "$1")
@@ -23,6 +24,12 @@ stub "$work/bin/ctest" 'echo "50% tests passed, 1 tests failed out of 2"; exit 8
 # Records the files it is given; a file of a build folder is not ours to check.
 stub "$work/bin/clang-format" 'for f; do echo "$f"; case $f in *build*) exit 1 ;; esac; done >>"$FORMATTED"'
 export FORMATTED=$work/formatted
+stub "$work/bin/shellcheck" 'for f; do echo "$f"; done >>"$CHECKED"'
+export CHECKED=$work/checked
+mkdir -p "$tree/.ci" "$tree/tests/e2e"
+stub "$tree/.ci/run" 'exec scripts/test.sh'
+printf '#!/usr/bin/env python3\n' >"$tree/tests/e2e/picture.py"
+printf '#!/usr/bin/env python3\n' >"$tree/tests/e2e/picture"
 mkdir -p "$tree/game" "$tree/build"
 : >"$tree/game/Rules.cpp"
 : >"$tree/game/Rules.h"
@@ -32,15 +39,18 @@ run() { PATH=$work/bin:$PATH "$tree/scripts/test.sh" >"$work/out" 2>&1; }
 status=0
 BUILD_STATUS=2 run || status=$?
 [ "$status" -ne 0 ] || fail "a failed build and tests, and the command exits 0"
-for line in "format check: passed" "build: FAILED \\(exit status 2\\)" \
+for line in "format check: passed" "shellcheck: passed" "build: FAILED \\(exit status 2\\)" \
     "tests: FAILED \\(exit status 8\\) in [0-9]+ s: 50% tests passed, 1 tests failed out of 2" \
     "sanitizer tests: passed in [0-9]+ s: 100% tests passed" \
     "fuzzers: passed in [0-9]+ s: fuzz one: 5 executions"; do
     # The closing lines, after the steps' own output.
-    tail -n 5 "$work/out" | grep -q -E "^$line" || fail "no closing line \"$line\""
+    tail -n 6 "$work/out" | grep -q -E "^$line" || fail "no closing line \"$line\""
 done
 grep -qx './game/Rules.cpp' "$FORMATTED" && grep -qx './game/Rules.h' "$FORMATTED" \
     || fail "the format check did not see the sources: $(cat "$FORMATTED")"
+checked=$(grep -v -x -e -S -e warning "$CHECKED" | LC_ALL=C sort | paste -sd ' ')
+[ "$checked" = ".ci/run scripts/build.sh scripts/deps.sh scripts/fuzz.sh scripts/sanitize.sh scripts/test.sh" ] \
+    || fail "shellcheck was given: $(cat "$CHECKED")"
 
 # Nothing failing, in a clone: exit 0 (ctest's stand-in passes this time).
 git -C "$tree" init -q
