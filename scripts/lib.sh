@@ -111,6 +111,32 @@ one_word_folder() {
     printf 'Velmorin 4\r\n' >"$dir/2.resurs"
 }
 
+# form_point PLACE [FACTOR]: prints "x y", the screen point of a place of the game's form that
+# the scripts click, in the window whose top left corner is at X, Y (as
+# `xdotool getwindowgeometry --shell` sets them) on a screen scaled by FACTOR (default 1).
+# Counted from the window's corner, the menu bar included: the three menus, the name box, the
+# letter box, the picture, and the score list that covers the window when it is shown.
+form_point() {
+    local dx dy
+    case $1 in
+    game-menu) dx=25 dy=10 ;;   # "Игра"
+    words-menu) dx=75 dy=10 ;;  # "Слова"
+    score-menu) dx=125 dy=10 ;; # "Счет"
+    name) dx=100 dy=200 ;;
+    letter-box) dx=36 dy=140 ;;
+    picture) dx=100 dy=60 ;;
+    score-list) dx=200 dy=150 ;;
+    *) echo "form_point: no place $1" >&2; return 1 ;;
+    esac
+    awk -v x="$X" -v y="$Y" -v dx="$dx" -v dy="$dy" -v f="${2:-1}" \
+        'BEGIN { printf "%d %d\n", x + int(dx * f + 0.5), y + int(dy * f + 0.5) }'
+}
+# mouse_to PLACE [FACTOR]: moves the pointer there, on the display in DISPLAY.
+mouse_to() {
+    local x y
+    read -r x y < <(form_point "$@") && xdotool mousemove "$x" "$y"
+}
+
 # window_of PID: prints the first visible window of the process PID, polling every 0.2 s for
 # at most 20 s on the display in DISPLAY. Polled rather than `xdotool search --sync`, which was
 # seen giving up at once on a loaded machine. Status 1: no window in time; 2: the process ended.

@@ -32,13 +32,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 
 pause() { sleep 0.3; }
 # Without a window manager the keys go to the window under the pointer: into the name box.
-xdotool mousemove $((X + 100)) $((Y + 205)) click 1
+mouse_to name
+xdotool click 1
 pause
 xdotool key ctrl+a
 xdotool type --delay 120 'Маша'
 pause
 # "Игра" > "Новая", then Tab into the letter box and five guesses: three hits, two misses.
-xdotool mousemove $((X + 25)) $((Y + 10)) click 1
+mouse_to game-menu
+xdotool click 1
 pause
 xdotool key Down Return
 pause

@@ -24,7 +24,7 @@ skip() {
 # takes the focus and Orca says its name, the name of the menu too, so the menu's next opening
 # waits for a "Счет." of its own.
 steps=(
-    "|menu 25|Игра."
+    "|menu game-menu|Игра."
     "|key Down|Новая."
     "new game|key Return|Новая игра, одинарная. 3 буквы."
     "|key Tab|Буква text."
@@ -34,7 +34,7 @@ steps=(
     "Latin key|type q|Латинская Q не считается."
     "hit|type о|Буква О есть. К, О, пропуск. Ошибок 1, осталось 5."
     "win|type т|Буква Т есть. Победа! Слово: кот. Записан счёт 188."
-    "|menu 25|Игра."
+    "|menu game-menu|Игра."
     "|key Down|Новая."
     "new game|key Return|Новая игра, одинарная. 3 буквы."
     "miss|type а|Буквы А нет. 3 пропуска. Ошибок 1, осталось 5."
@@ -43,23 +43,23 @@ steps=(
     "miss|type г|Буквы Г нет. 3 пропуска. Ошибок 4, осталось 2."
     "miss|type д|Буквы Д нет. 3 пропуска. Ошибок 5, осталось 1."
     "loss|type е|Буквы Е нет. Проигрыш. Слово: кот. Записан счёт 0."
-    "|menu 125|Счет."
+    "|menu score-menu|Счет."
     "|key Down|Одинарная игра."
     "score list|key Return|Счёт, Одинарная игра: 3 строки. Первая: Velmorin 40."
     "|hear|Счет."
     "|key Down|Noname 188."
     "score list closed|key Escape|Счёт закрыт."
     "keys back in the letter box|type к|Игра не идёт."
-    "|menu 125|Счет."
+    "|menu score-menu|Счет."
     "|key Down|Одинарная игра."
     "score list|key Return|Счёт, Одинарная игра: 3 строки. Первая: Velmorin 40."
     "|hear|Счет."
-    "|menu 125|Счет."
+    "|menu score-menu|Счет."
     "|key Down|Одинарная игра."
     "|key Down|До проигрыша."
     "|key Down|Обнулить счет 1."
     "score reset|key Return|Счёт одинарной игры обнулён."
-    "score list closed|double-click 200 150|Счёт закрыт."
+    "score list closed|double-click score-list|Счёт закрыт."
 )
 
 if [ "${1:-}" != --inside ]; then
@@ -208,8 +208,8 @@ Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
 # was seen to open and close the menu bar again while Orca was slow to pass the keys on.
 act() {
     case $1 in
-    menu) xdotool mousemove $((X + ${2:-25})) $((Y + 10)) click 1 ;;
-    double-click) xdotool mousemove $((X + $2)) $((Y + $3)) click --repeat 2 1 ;;
+    menu) mouse_to "$2" && xdotool click 1 ;;
+    double-click) mouse_to "$2" && xdotool click --repeat 2 1 ;;
     key) xdotool key "$2" ;;
     type) xdotool type "$2" ;;
     esac

@@ -43,13 +43,13 @@ xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "no 64 x 64 
 pause() { sleep 0.3; }
 # Opens a menu of the menu bar by its place and works inside it with keys.
 menu() {
-    local x=$1
+    mouse_to "$1"
     shift
-    xdotool mousemove $((X + x)) $((Y + 10)) click 1
+    xdotool click 1
     pause
     for key in "$@"; do xdotool key "$key"; pause; done
 }
-new_game() { menu 25 Down Return; }
+new_game() { menu game-menu Down Return; }
 shot() {
     import -window root "$work/shot.png"
     convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/shot.ppm"
@@ -73,18 +73,21 @@ python3 "$picture" "$work/shot.ppm" gallows head || fail "the picture after the 
 # The X selection pasted by the middle button must not reach the letter box: select the name,
 # then middle-click into the box, which holds the last letter.
 before=$(python3 "$picture" "$work/shot.ppm" letterbox-ink)
-xdotool mousemove $((X + 100)) $((Y + 200)) click --repeat 2 1
+mouse_to name
+xdotool click --repeat 2 1
 pause
-xdotool mousemove $((X + 36)) $((Y + 140)) click 2
+mouse_to letter-box
+xdotool click 2
 pause
 shot middle
 after=$(python3 "$picture" "$work/shot.ppm" letterbox-ink)
 [ "$after" -le $((before + 20)) ] || fail "middle-click pasted into the letter box ($before -> $after)"
 
 # An until-loss run: one word completed, then ten misses.
-menu 75 Up Right Down Return # "Слова" > "тип игры" > "до проигрыша"
+menu words-menu Up Right Down Return # "Слова" > "тип игры" > "до проигрыша"
 new_game
-xdotool mousemove $((X + 36)) $((Y + 140)) click 1
+mouse_to letter-box
+xdotool click 1
 pause
 xdotool type --delay 120 котабвгдежзил
 pause
@@ -96,10 +99,11 @@ python3 "$picture" "$work/shot.ppm" gallows head || fail "the picture after the 
 
 # The score list covers the window and widens it; a double click takes it away again, and the
 # picture is still there.
-menu 125 Down Return # "Счет" > "Одинарная игра"
+menu score-menu Down Return # "Счет" > "Одинарная игра"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 545 ] || fail "window $WIDTH wide with the score list"
-xdotool mousemove $((X + 200)) $((Y + 150)) click --repeat 2 1
+mouse_to score-list
+xdotool click --repeat 2 1
 pause
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 257 ] || fail "window $WIDTH wide after the score list"
@@ -107,7 +111,7 @@ shot after-list
 python3 "$picture" "$work/shot.ppm" gallows head || fail "the picture after the score list"
 
 # "Выход" ends the program.
-menu 25 Up Return
+menu game-menu Up Return
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then fail "still running after Exit"; fi
 wait "$app" || fail "exit status $?"

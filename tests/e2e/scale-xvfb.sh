@@ -38,9 +38,9 @@ sys.exit(0 if abs(w - 257 * f) <= 1 and 238 * f <= h <= 250 * f else 1)" \
     || fail "window ${WIDTH}x$HEIGHT at factor $factor"
 
 pause() { sleep 0.3; }
-at() { python3 -c "print(round($1 * $factor))"; }
 # "Игра" > "Новая", then Tab into the letter box and four misses: the head, the body, the legs.
-xdotool mousemove $((X + $(at 25))) $((Y + $(at 10))) click 1
+mouse_to game-menu "$factor"
+xdotool click 1
 pause
 xdotool key Down Return
 pause

@@ -165,6 +165,12 @@ enter_output() {
         sleep 0.1
 }
 click_at() { enter_output "$1" "$2" && DISPLAY=$display xdotool click 1; }
+# click_form PLACE: clicks that place of the game's form (form_point), in the window whose
+# content begins at cx, cy.
+click_form() {
+    local x y
+    read -r x y < <(X=$cx Y=$cy form_point "$1") && click_at "$x" "$y"
+}
 press() { DISPLAY=$display xdotool "$@"; }
 
 alive() {
@@ -188,7 +194,7 @@ answers() {
     opened=$(popups_opened) closed=$(popups_closed)
     # Clicked again should a busy machine have lost the click on its way.
     for _ in 1 2 3; do
-        click_at $((cx + 20)) $((cy + 9))
+        click_form game-menu
         until_true 50 grown popups_opened "$opened" && break
     done
     [ "$(popups_opened)" -gt "$opened" ] || {
@@ -229,7 +235,7 @@ size_kept "a click on the maximise button's place" || fail "after the click the 
 
 # The compositor's own shortcuts, with the game's window focused by a click on its picture:
 # Super+Shift+M maximises, Super+Shift+F makes the window full screen.
-click_at $((cx + 100)) $((cy + 60))
+click_form picture
 asked=$(asked_sizes)
 press key super+shift+m
 after_request "maximised by the compositor" "$asked"
