@@ -70,18 +70,18 @@ TEST_F(FailureTest, WonLineRetriedUntilTheScoreFileIsThere)
 {
     writeWords("КОТ\n");
     startGame();
-    type("КО");
+    type("КЫО"); // one miss, so that the memo and the picture have something to lose
     pressFailing(cp("Т")[0]);
     EXPECT_FALSE(state.InGame);
-    EXPECT_EQ(state.Score, 3 + 135 + 60);
+    EXPECT_EQ(state.Score, 3 + 135 + 50);
 
     window.name = cp("Другой"); // the line was composed at the win
     const std::string atTheWin = window.seen();
     pressFailing(cp("А")[0]); // a key that is no letter of the word: no miss after the win
     pressFailing('7');
     EXPECT_EQ(window.seen(), atTheWin) << "a key after the win drew or showed something";
-    EXPECT_EQ(state.Score, 198);
-    EXPECT_EQ(state.Misses, 0);
+    EXPECT_EQ(state.Score, 188);
+    EXPECT_EQ(state.Misses, 1);
     EXPECT_FALSE(dir.exists("1.resurs"));
 
     dir.write("1.resurs", "Velmorin 40\r\n");
@@ -89,16 +89,16 @@ TEST_F(FailureTest, WonLineRetriedUntilTheScoreFileIsThere)
     shown.label = "КОТ";
     shown.edit.clear();
     EXPECT_EQ(press(cp("Б")[0]), 0);
-    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 198\r\n");
+    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 188\r\n");
     EXPECT_EQ(window.seen(), shown.seen());
-    EXPECT_EQ(state.Score, 198);
+    EXPECT_EQ(state.Score, 188);
 
     // Written once: from now on every key is swallowed, as after any ended game.
     window.edit = cp("Б"); // so that emptying the box would show
     const std::string afterTheLine = window.seen();
     EXPECT_EQ(press(cp("Б")[0]), 0);
     EXPECT_EQ(window.seen(), afterTheLine);
-    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 198\r\n");
+    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 188\r\n");
 }
 
 // A new game abandons a won line not yet written, as it abandons a lost one: the next game's
