@@ -11,16 +11,19 @@ namespace {
 
 using game::Mark;
 using gametest::GameTest;
+using gametest::RecordingWindow;
 using testing_support::cp;
-using Calls = std::vector<std::string>;
 
 class FailureTest : public GameTest
 {
 protected:
-    // The key fails with "File not found" and leaves the label and the box alone.
+    // The key fails with "File not found" before any refresh, so that the error box comes up
+    // over the label and the box as they were.
     void pressFailing(std::uint8_t key)
     {
+        const std::string label = window.label;
         const std::string edit = window.edit;
+        const int labelSets = window.labelSets;
         try {
             press(key);
             ADD_FAILURE() << "no error";
@@ -28,9 +31,9 @@ protected:
             EXPECT_EQ(e.code(), 2);
             EXPECT_STREQ(e.what(), "File not found");
         }
+        EXPECT_EQ(window.label, label);
         EXPECT_EQ(window.edit, edit);
-        ASSERT_FALSE(window.calls.empty());
-        EXPECT_FALSE(window.calls.back().starts_with("setLabel"));
+        EXPECT_EQ(window.labelSets, labelSets) << "the label was set before the error";
     }
 };
 
@@ -51,11 +54,13 @@ TEST_F(FailureTest, LossLineRetriedUntilTheScoreFileIsThere)
     EXPECT_FALSE(dir.exists("1.resurs"));
 
     dir.write("1.resurs", "Velmorin 40\r\n");
-    window.calls.clear();
+    RecordingWindow shown = window;
+    shown.label = "КОТ";
+    shown.edit.clear();
     EXPECT_EQ(press('1'), 0);
     EXPECT_FALSE(state.InGame);
     EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 0\r\n");
-    EXPECT_EQ(window.calls, (Calls { "nameText", "setLabel КОТ", "editText", "clearEdit" }));
+    EXPECT_EQ(window.seen(), shown.seen());
 }
 
 // A won single game is over at once (no key counts as a letter any more), but its line is kept
@@ -65,33 +70,35 @@ TEST_F(FailureTest, WonLineRetriedUntilTheScoreFileIsThere)
 {
     writeWords("КОТ\n");
     startGame();
-    type("КО");
+    type("КЫО"); // one miss, so that the memo and the picture have something to lose
     pressFailing(cp("Т")[0]);
     EXPECT_FALSE(state.InGame);
-    EXPECT_EQ(state.Score, 3 + 135 + 60);
-    EXPECT_EQ(window.calls.back(), "nameText");
+    EXPECT_EQ(state.Score, 3 + 135 + 50);
 
     window.name = cp("Другой"); // the line was composed at the win
-    const Calls atTheWin = window.calls;
+    const std::string atTheWin = window.seen();
     pressFailing(cp("А")[0]); // a key that is no letter of the word: no miss after the win
     pressFailing('7');
-    EXPECT_EQ(window.calls, atTheWin) << "a key after the win counted, drew or showed something";
-    EXPECT_EQ(state.Score, 198);
-    EXPECT_EQ(state.Misses, 0);
+    EXPECT_EQ(window.seen(), atTheWin) << "a key after the win drew or showed something";
+    EXPECT_EQ(state.Score, 188);
+    EXPECT_EQ(state.Misses, 1);
     EXPECT_FALSE(dir.exists("1.resurs"));
 
     dir.write("1.resurs", "Velmorin 40\r\n");
-    window.calls.clear();
+    RecordingWindow shown = window;
+    shown.label = "КОТ";
+    shown.edit.clear();
     EXPECT_EQ(press(cp("Б")[0]), 0);
-    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 198\r\n");
-    EXPECT_EQ(window.calls, (Calls { "setLabel КОТ", "editText", "clearEdit" }));
-    EXPECT_EQ(state.Score, 198);
+    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 188\r\n");
+    EXPECT_EQ(window.seen(), shown.seen());
+    EXPECT_EQ(state.Score, 188);
 
     // Written once: from now on every key is swallowed, as after any ended game.
-    window.calls.clear();
+    window.edit = cp("Б"); // so that emptying the box would show
+    const std::string afterTheLine = window.seen();
     EXPECT_EQ(press(cp("Б")[0]), 0);
-    EXPECT_TRUE(window.calls.empty());
-    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 198\r\n");
+    EXPECT_EQ(window.seen(), afterTheLine);
+    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 188\r\n");
 }
 
 // A new game abandons a won line not yet written, as it abandons a lost one: the next game's
@@ -130,14 +137,16 @@ TEST_F(FailureTest, UntilLossRunEarnsNoPointUntilTheNextWordArrives)
 
     writeWords("КОТ\nДОМ\n");
     random.script = { 0, 1 };
-    window.calls.clear();
+    RecordingWindow shown = window;
+    shown.label = "***";
+    shown.memo.clear();
+    shown.edit.clear();
     EXPECT_EQ(press('5'), 0);
     EXPECT_EQ(state.Score, 1);
     EXPECT_EQ(state.HiddenWord, cp("ДОМ"));
     EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
     EXPECT_EQ(state.NextWrongSlot, 1);
-    EXPECT_EQ(window.calls,
-        (Calls { "setLabel ***", "clearMemo", "setLabel ***", "editText", "clearEdit" }));
+    EXPECT_EQ(window.seen(), shown.seen());
 }
 
 // A new game whose word cannot be fetched leaves no game running, whatever ran before it: no key
@@ -156,14 +165,14 @@ TEST_F(FailureTest, AFailedNewGameLeavesNoGameUntilTheNextOneStarts)
         EXPECT_THROW(startGame(), platform::IoError);
         EXPECT_FALSE(state.InGame);
 
-        window.calls.clear();
+        const std::string shown = window.seen();
         for (const char key : cp("7яК5")) {
             SCOPED_TRACE(static_cast<int>(static_cast<std::uint8_t>(key)));
             std::uint8_t taken = 1;
             EXPECT_NO_THROW(taken = press(static_cast<std::uint8_t>(key)));
             EXPECT_EQ(taken, 0);
         }
-        EXPECT_TRUE(window.calls.empty());
+        EXPECT_EQ(window.seen(), shown);
         EXPECT_EQ(state.Misses, 0);
         EXPECT_EQ(state.Score, 0);
         EXPECT_EQ(dir.read("1.resurs"), testing_support::kSingleReset);
@@ -190,12 +199,13 @@ TEST_F(FailureTest, EleventhWrongLetterOfAWordIsCountedButNotStored)
     EXPECT_EQ(state.NextWrongSlot, 11);
     const auto full = state.WrongLetters;
 
-    window.calls.clear();
+    RecordingWindow shown = window;
+    shown.memo.push_back("АБВГДЕЖЗИЙ");
     pressFailing(cp("Л")[0]);
     EXPECT_EQ(state.Misses, 11);
     EXPECT_EQ(state.NextWrongSlot, 11);
     EXPECT_EQ(state.WrongLetters, full);
-    EXPECT_EQ(window.calls, (Calls { "memo АБВГДЕЖЗИЙ", "nameText" }));
+    EXPECT_EQ(window.seen(), shown.seen());
 
     dir.write("2.resurs", "");
     EXPECT_EQ(press('5'), 0);
@@ -215,11 +225,11 @@ TEST_F(FailureTest, UnrecordedLossStaysLostPastTwoHundredFiftyFiveMisses)
         pressFailing(static_cast<std::uint8_t>(key));
     ASSERT_EQ(state.NextWrongSlot, 11);
 
-    window.calls.clear();
+    const auto picture = window.picture;
     for (int i = 0; i < 300; ++i)
         ASSERT_THROW(press(cp("Л")[0]), platform::IoError) << "after " << i << " more misses";
     EXPECT_TRUE(state.InGame);
-    EXPECT_TRUE(window.strokes().empty());
+    EXPECT_EQ(window.picture, picture);
 
     dir.write("1.resurs", "");
     EXPECT_EQ(press('1'), 0);
@@ -255,14 +265,16 @@ TEST_F(FailureTest, TheKeyThatWritesARetriedLossLineNeitherWinsNorGoesOn)
 
         dir.write(c.scoreFile, "");
         random.asked.clear();
-        window.calls.clear();
+        RecordingWindow shown = window;
+        shown.label = "ЯЯ";
+        shown.edit = cp("Я"); // the box emptied, then the key typed into it
         const auto ya = static_cast<std::uint8_t>(cp("Я")[0]);
         EXPECT_EQ(press(ya), ya);
         EXPECT_FALSE(state.InGame);
         EXPECT_EQ(dir.read(c.scoreFile), c.written);
         EXPECT_EQ(state.HiddenWord, cp("ЯЯ"));
         EXPECT_TRUE(random.asked.empty()) << "a next word was picked";
-        EXPECT_EQ(window.calls, (Calls { "nameText", "setLabel ЯЯ", "editText", "clearEdit" }));
+        EXPECT_EQ(window.seen(), shown.seen());
     }
 }
 
@@ -280,7 +292,6 @@ TEST_F(FailureTest, UntilLossRunLostWhileItsNextWordIsMissing)
     EXPECT_EQ(state.Misses, 9);
 
     random.asked.clear();
-    window.calls.clear();
     const auto el = static_cast<std::uint8_t>(cp("Л")[0]);
     EXPECT_EQ(press(el), el);
     EXPECT_EQ(state.Misses, 10);
@@ -288,7 +299,7 @@ TEST_F(FailureTest, UntilLossRunLostWhileItsNextWordIsMissing)
     EXPECT_EQ(state.Score, 0);
     EXPECT_EQ(dir.read("2.resurs"), "Noname 0\r\n");
     EXPECT_TRUE(random.asked.empty()) << "the pick was tried after the loss";
-    EXPECT_EQ(window.calls.back(), "clearEdit");
+    EXPECT_EQ(window.edit, cp("Л")) << "the box was not emptied before it took the key";
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 using game::Mark;
 using gametest::GameTest;
 using testing_support::cp;
-using Calls = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
 // `distinct` letters from А on, the whole run repeated `times` times.
 std::string cycle(int distinct, int times)
@@ -21,9 +21,21 @@ std::string cycle(int distinct, int times)
     return word;
 }
 
-Calls tail(const Calls &calls, std::size_t n)
+// The gallows, then one element of the figure per miss.
+const Lines kFigure = { "moveTo 80,100", "lineTo 110,100", "moveTo 95,100", "lineTo 95,10",
+    "lineTo 50,10", "lineTo 50,20", // gallows
+    "ellipse 40,20,60,40", // head
+    "moveTo 50,40", "lineTo 50,70", // body
+    "moveTo 50,70", "lineTo 40,100", "moveTo 50,70", "lineTo 60,100", // legs
+    "moveTo 50,50", "lineTo 40,80", "moveTo 50,50", "lineTo 60,80", // arms
+    "ellipse 45,25,48,28", "ellipse 55,28,52,25", // eyes
+    "moveTo 50,25", "lineTo 48,30", "lineTo 50,30", // nose
+    "arc 45,25,55,35,46,30,54,30" }; // mouth
+
+// The picture after the gallows and `strokes` more strokes of the figure.
+Lines figureUpTo(std::size_t strokes)
 {
-    return Calls(calls.end() - static_cast<std::ptrdiff_t>(std::min(n, calls.size())), calls.end());
+    return Lines(kFigure.begin(), kFigure.begin() + 6 + static_cast<std::ptrdiff_t>(strokes));
 }
 
 TEST_F(GameTest, SingleGameWonWritesRevealsPlusBonus)
@@ -39,12 +51,12 @@ TEST_F(GameTest, SingleGameWonWritesRevealsPlusBonus)
     EXPECT_EQ(state.Score, 170);
     EXPECT_FALSE(state.InGame);
     EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 170\r\n");
-    EXPECT_EQ(
-        tail(window.calls, 4), (Calls { "nameText", "setLabel КОШКА", "editText", "clearEdit" }));
+    EXPECT_EQ(window.label, "КОШКА");
+    EXPECT_EQ(window.edit, cp("А"));
 
-    window.calls.clear();
+    const std::string shown = window.seen();
     EXPECT_EQ(press(0xC1), 0);
-    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(window.seen(), shown);
 }
 
 TEST_F(GameTest, SingleGameLostAtTheSixthMissShowsTheWord)
@@ -57,11 +69,11 @@ TEST_F(GameTest, SingleGameLostAtTheSixthMissShowsTheWord)
     EXPECT_TRUE(state.InGame);
     EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\n");
 
-    window.calls.clear();
     type("Щ");
-    EXPECT_EQ(window.calls,
-        (Calls { "memo ЫЖЭЮЯЩ....", "moveTo 50,50", "lineTo 60,80", "nameText", "setLabel КОТ",
-            "editText", "clearEdit" }));
+    EXPECT_EQ(window.memo, (Lines { "Ы", "ЫЖ", "ЫЖЭ", "ЫЖЭЮ", "ЫЖЭЮЯ", "ЫЖЭЮЯЩ" }));
+    EXPECT_EQ(window.picture, figureUpTo(11));
+    EXPECT_EQ(window.label, "КОТ");
+    EXPECT_EQ(window.edit, cp("Щ"));
     EXPECT_FALSE(state.InGame);
     EXPECT_EQ(state.Misses, 6);
     EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\n" + cp("Игрок Первый 1\r\n"));
@@ -84,10 +96,12 @@ TEST_F(GameTest, UntilLossRunGoesOnOverWordsAndEndsAtTheTenthMiss)
     EXPECT_EQ(state.Misses, 3);
     EXPECT_EQ(state.NextWrongSlot, 1);
     EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
-    EXPECT_EQ(tail(window.calls, 5),
-        (Calls { "setLabel ***", "clearMemo", "setLabel ***", "editText", "clearEdit" }));
+    EXPECT_EQ(window.label, "***");
+    EXPECT_TRUE(window.memo.empty());
+    EXPECT_EQ(window.edit, cp("Т"));
 
     type("ЫЮЯ");
+    EXPECT_EQ(window.memo, (Lines { "Ы", "ЫЮ", "ЫЮЯ" }));
     EXPECT_TRUE(state.InGame);
     random.script = { 0, 2 };
     type("ДОМ");
@@ -102,27 +116,9 @@ TEST_F(GameTest, UntilLossRunGoesOnOverWordsAndEndsAtTheTenthMiss)
     EXPECT_EQ(state.Misses, 10);
     EXPECT_EQ(state.NextWrongSlot, 5);
     EXPECT_EQ(dir.read("2.resurs"), "Velmorin 4\r\nNoname 2\r\n");
-    EXPECT_EQ(tail(window.calls, 3), (Calls { "setLabel ЛЕС", "editText", "clearEdit" }));
-
-    EXPECT_EQ(window.strokes(),
-        (Calls { "moveTo 80,100", "lineTo 110,100", "moveTo 95,100", "lineTo 95,10", "lineTo 50,10",
-            "lineTo 50,20", // gallows
-            "ellipse 40,20,60,40", // head
-            "moveTo 50,40", "lineTo 50,70", // body
-            "moveTo 50,70", "lineTo 40,100", "moveTo 50,70", "lineTo 60,100", // legs
-            "moveTo 50,50", "lineTo 40,80", "moveTo 50,50", "lineTo 60,80", // arms
-            "ellipse 45,25,48,28", "ellipse 55,28,52,25", // eyes
-            "moveTo 50,25", "lineTo 48,30", "lineTo 50,30", // nose
-            "arc 45,25,55,35,46,30,54,30" })); // mouth
-    Calls memo;
-    for (const auto &c : window.calls) {
-        if (c.starts_with("memo") || c == "clearMemo")
-            memo.push_back(c);
-    }
-    EXPECT_EQ(memo,
-        (Calls { "clearMemo", "memo Ы.........", "memo ЫЖ........", "memo ЫЖЭ.......", "clearMemo",
-            "memo Ы.........", "memo ЫЮ........", "memo ЫЮЯ.......", "clearMemo", "memo Ы.........",
-            "memo ЫЖ........", "memo ЫЖЭ.......", "memo ЫЖЭЮ......" }));
+    EXPECT_EQ(window.label, "ЛЕС");
+    EXPECT_EQ(window.memo, (Lines { "Ы", "ЫЖ", "ЫЖЭ", "ЫЖЭЮ" }));
+    EXPECT_EQ(window.picture, kFigure);
 }
 
 // The single game's score: the reveals, plus 5 x (30 - length) + 10 x (6 - misses), all modulo

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One key press from a given state: the key the box takes, the state after it and the window
-// operations, in order. Letters are taken only during a game; anything that is not one of the
+// One key press from a given state: the key the box takes, the state after it and what the
+// window shows. Letters are taken only during a game; anything that is not one of the
 // 32 upper-case letters after the case mapping is swallowed but still ends with the refresh.
 #include "GameFakes.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using gametest::GameTest;
 using testing_support::cp;
-using Calls = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
 struct Start
 {
@@ -32,45 +32,40 @@ struct Row
     const char *wrong;
     std::uint8_t misses;
     std::uint8_t score;
-    Calls calls;
+    Lines memo; // the memo's lines after the key, from an empty memo
+    Lines picture; // the strokes the key drew
 };
 
-const Calls kRefresh = { "setLabel *****", "editText", "clearEdit" };
+const Lines kBody = { "moveTo 50,40", "lineTo 50,70" };
 
 const Row kRows[] = {
-    { "no game: swallowed, nothing else", { .inGame = false }, 0xCA, 0, "*****", "Ы", 1, 0, {} },
-    { "no game, lower case: swallowed", { .inGame = false }, 0xEA, 0, "*****", "Ы", 1, 0, {} },
-    { "hit: every position, one point each", {}, 0xCA, 0xCA, "К**К*", "Ы", 1, 2,
-        { "setLabel К**К*", "editText", "clearEdit" } },
-    { "lower-case hit counts as its upper case", {}, 0xEA, 0xCA, "К**К*", "Ы", 1, 2,
-        { "setLabel К**К*", "editText", "clearEdit" } },
-    { "я maps onto Я", {}, 0xFF, 0xDF, "*****", "ЫЯ", 2, 0,
-        { "memo ЫЯ........", "moveTo 50,40", "lineTo 50,70", "setLabel *****", "editText",
-            "clearEdit" } },
-    { "а, the first lower-case letter, maps onto А", {}, 0xE0, 0xC0, "****А", "Ы", 1, 1,
-        { "setLabel ****А", "editText", "clearEdit" } },
+    { "no game: swallowed, nothing else", { .inGame = false }, 0xCA, 0, "*****", "Ы", 1, 0, {},
+        {} },
+    { "no game, lower case: swallowed", { .inGame = false }, 0xEA, 0, "*****", "Ы", 1, 0, {}, {} },
+    { "hit: every position, one point each", {}, 0xCA, 0xCA, "К**К*", "Ы", 1, 2, {}, {} },
+    { "lower-case hit counts as its upper case", {}, 0xEA, 0xCA, "К**К*", "Ы", 1, 2, {}, {} },
+    { "я maps onto Я", {}, 0xFF, 0xDF, "*****", "ЫЯ", 2, 0, { "ЫЯ" }, kBody },
+    { "а, the first lower-case letter, maps onto А", {}, 0xE0, 0xC0, "****А", "Ы", 1, 1, {}, {} },
     { "hit in the until-loss game scores nothing", { .gameType = 2 }, 0xCA, 0xCA, "К**К*", "Ы", 1,
-        0, { "setLabel К**К*", "editText", "clearEdit" } },
+        0, {}, {} },
     { "repeat hit: marker, no score and no miss", { .pattern = "К**К*", .score = 2 }, 0xCA, 0xCA,
-        "К**К*", "Ы", 1, 2, { "setLabel К**К*", "editText", "clearEdit" } },
-    { "new miss: memo line of ten slots, next element", {}, 0xC6, 0xC6, "*****", "ЫЖ", 2, 0,
-        { "memo ЫЖ........", "moveTo 50,40", "lineTo 50,70", "setLabel *****", "editText",
-            "clearEdit" } },
-    { "repeated miss counts nothing", {}, 0xDB, 0xDB, "*****", "Ы", 1, 0, kRefresh },
-    { "lower-case repeat of an upper-case miss", {}, 0xFB, 0xDB, "*****", "Ы", 1, 0, kRefresh },
-    { "Latin letter swallowed", {}, 'a', 0, "*****", "Ы", 1, 0, kRefresh },
-    { "Latin capital swallowed", {}, 'K', 0, "*****", "Ы", 1, 0, kRefresh },
-    { "digit swallowed", {}, '5', 0, "*****", "Ы", 1, 0, kRefresh },
-    { "space swallowed", {}, ' ', 0, "*****", "Ы", 1, 0, kRefresh },
-    { "Backspace swallowed", {}, 0x08, 0, "*****", "Ы", 1, 0, kRefresh },
-    { "Enter swallowed", {}, 0x0D, 0, "*****", "Ы", 1, 0, kRefresh },
-    { "Ё swallowed", {}, 0xA8, 0, "*****", "Ы", 1, 0, kRefresh },
-    { "ё swallowed", {}, 0xB8, 0, "*****", "Ы", 1, 0, kRefresh },
-    { "empty E is not emptied again", { .edit = "" }, '5', 0, "*****", "Ы", 1, 0,
-        { "setLabel *****", "editText" } },
+        "К**К*", "Ы", 1, 2, {}, {} },
+    { "new miss: memo line of the wrong letters, next element", {}, 0xC6, 0xC6, "*****", "ЫЖ", 2, 0,
+        { "ЫЖ" }, kBody },
+    { "repeated miss counts nothing", {}, 0xDB, 0xDB, "*****", "Ы", 1, 0, {}, {} },
+    { "lower-case repeat of an upper-case miss", {}, 0xFB, 0xDB, "*****", "Ы", 1, 0, {}, {} },
+    { "Latin letter swallowed", {}, 'a', 0, "*****", "Ы", 1, 0, {}, {} },
+    { "Latin capital swallowed", {}, 'K', 0, "*****", "Ы", 1, 0, {}, {} },
+    { "digit swallowed", {}, '5', 0, "*****", "Ы", 1, 0, {}, {} },
+    { "space swallowed", {}, ' ', 0, "*****", "Ы", 1, 0, {}, {} },
+    { "Backspace swallowed", {}, 0x08, 0, "*****", "Ы", 1, 0, {}, {} },
+    { "Enter swallowed", {}, 0x0D, 0, "*****", "Ы", 1, 0, {}, {} },
+    { "Ё swallowed", {}, 0xA8, 0, "*****", "Ы", 1, 0, {}, {} },
+    { "ё swallowed", {}, 0xB8, 0, "*****", "Ы", 1, 0, {}, {} },
+    { "empty E stays empty", { .edit = "" }, '5', 0, "*****", "Ы", 1, 0, {}, {} },
     { "a space in the word is never hit",
         { .word = "КОТ ДОМ", .pattern = "*** ***", .wrong = "", .misses = 0, .edit = "" }, ' ', 0,
-        "*** ***", "", 0, 0, { "setLabel *** ***", "editText" } },
+        "*** ***", "", 0, 0, {}, {} },
 };
 
 TEST_F(GameTest, SingleKeyPressFromAGivenState)
@@ -89,7 +84,9 @@ TEST_F(GameTest, SingleKeyPressFromAGivenState)
         state.Misses = s.misses;
         state.Score = s.score;
         window.edit = cp(s.edit);
-        window.calls.clear();
+        window.label = "(as before the key)";
+        window.memo.clear();
+        window.picture.clear();
 
         std::uint8_t key = row.key;
         game::keyPress(ctx(), key);
@@ -103,10 +100,11 @@ TEST_F(GameTest, SingleKeyPressFromAGivenState)
         EXPECT_EQ(state.NextWrongSlot, wrongAfter.size() + 1);
         EXPECT_EQ(state.Misses, row.misses);
         EXPECT_EQ(state.Score, row.score);
-        EXPECT_EQ(window.calls, row.calls);
-        if (!s.inGame) {
-            EXPECT_EQ(window.edit, cp(s.edit));
-        }
+        EXPECT_EQ(window.memo, row.memo);
+        EXPECT_EQ(window.picture, row.picture);
+        // A game refreshes the label and empties the box whatever the key; no game leaves both.
+        EXPECT_EQ(window.label, s.inGame ? row.pattern : "(as before the key)");
+        EXPECT_EQ(window.edit, s.inGame ? "" : cp(s.edit));
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// New game: the window operations in their order, the gallows strokes, the state it leaves,
-// and what a missing word file leaves of it.
+// New game: what the window shows after it, the gallows strokes, the state it leaves, and what
+// a missing word file leaves of it.
 #include "GameFakes.h"
 
 #include "platform/Error.h"
@@ -10,28 +10,33 @@ namespace {
 using game::Mark;
 using gametest::GameTest;
 using testing_support::cp;
-using Calls = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
-const Calls kBeforeThePick
-    = { "clearEdit", "hideScoreList", "clearPicture", "checked N22", "checked N6", "checked N7",
-          "checked N10", "checked N12", "checked N8", "checked N9", "clearMemo" };
-const Calls kGallows = { "moveTo 80,100", "lineTo 110,100", "moveTo 95,100", "lineTo 95,10",
+const Lines kGallows = { "moveTo 80,100", "lineTo 110,100", "moveTo 95,100", "lineTo 95,10",
     "lineTo 50,10", "lineTo 50,20" };
 
-Calls joined(Calls a, const Calls &b)
+// Something in every part of the window, as a game before left it, so that what is emptied and
+// what is left alone both show.
+void fillTheWindow(gametest::RecordingWindow &w)
 {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+    w.label = "Д*М";
+    w.memo = { "Ы" };
+    w.picture = { "ellipse 40,20,60,40" };
+    w.edit = cp("Ж");
+    w.scoreListShown = true;
 }
 
 TEST_F(GameTest, NewGameResetsFromTheMarksPicksAWordAndDrawsTheGallows)
 {
     writeWords("КОТ\r\nГОРОД ЗОО\r\n");
-    window.edit = cp("Ж");
+    fillTheWindow(window);
     startGame(2);
 
-    EXPECT_EQ(window.calls, joined(joined(kBeforeThePick, { "setLabel ***** ***" }), kGallows));
+    EXPECT_EQ(window.label, "***** ***");
+    EXPECT_TRUE(window.memo.empty());
+    EXPECT_EQ(window.picture, kGallows);
     EXPECT_EQ(window.edit, "");
+    EXPECT_FALSE(window.scoreListShown);
     EXPECT_EQ(random.asked, (std::vector<unsigned> { 18, 254 }));
     EXPECT_TRUE(state.InGame);
     EXPECT_EQ(state.GameType, 1);
@@ -75,13 +80,16 @@ TEST_F(GameTest, NewGameDuringAGameStartsAfreshFromTheMarks)
     EXPECT_EQ(dir.read("2.resurs"), testing_support::kUntilLossReset);
 }
 
-// A missing word file stops the new game inside the pick: everything before it is done, the
-// label keeps its text, no gallows is drawn and no game is left running, also when one ran.
+// A missing word file stops the new game inside the pick: everything before it is done (the
+// box, the score list, the picture and the memo emptied, the marks read), the label keeps its
+// text, no gallows is drawn and no game is left running, also when one ran.
 TEST_F(GameTest, NewGameWithoutWordFileStopsBeforeTheGallows)
 {
+    window.marks[Mark::N22] = false;
+    window.marks[Mark::N7] = false; // category 2
     for (bool wasRunning : { false, true }) {
         SCOPED_TRACE(wasRunning ? "during a game" : "no game running");
-        window.calls.clear();
+        fillTheWindow(window);
         state.InGame = wasRunning;
         state.Score = 12;
         state.Misses = 3;
@@ -96,7 +104,11 @@ TEST_F(GameTest, NewGameWithoutWordFileStopsBeforeTheGallows)
             EXPECT_EQ(e.code(), 2);
             EXPECT_STREQ(e.what(), "File not found");
         }
-        EXPECT_EQ(window.calls, kBeforeThePick);
+        EXPECT_EQ(window.label, "Д*М");
+        EXPECT_TRUE(window.memo.empty());
+        EXPECT_TRUE(window.picture.empty());
+        EXPECT_EQ(window.edit, "");
+        EXPECT_FALSE(window.scoreListShown);
         EXPECT_FALSE(state.InGame);
         EXPECT_EQ(state.HiddenWord, "");
         EXPECT_EQ(state.Pattern, "");
@@ -104,19 +116,21 @@ TEST_F(GameTest, NewGameWithoutWordFileStopsBeforeTheGallows)
         EXPECT_EQ(state.Misses, 0);
         EXPECT_EQ(state.NextWrongSlot, 1);
         EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
-        EXPECT_EQ(state.CategoryCount, 6);
+        EXPECT_EQ(state.GameType, 2);
+        EXPECT_EQ(state.CategoryOn, (std::array<bool, 6> { true, false, true, true, true, true }));
+        EXPECT_EQ(state.CategoryCount, 5);
     }
 }
 
 // Start-up leaves no game running, so keys are refused until the first new game.
 TEST_F(GameTest, BeforeTheFirstNewGameEveryKeyIsSwallowed)
 {
-    window.edit = cp("Ж");
+    fillTheWindow(window);
+    const std::string shown = window.seen();
     for (std::uint8_t key : { 0xCA, 0xEA, 0x61, 0x08 }) {
         EXPECT_EQ(press(key), 0);
     }
-    EXPECT_TRUE(window.calls.empty());
-    EXPECT_EQ(window.edit, cp("Ж"));
+    EXPECT_EQ(window.seen(), shown);
 }
 
 } // namespace

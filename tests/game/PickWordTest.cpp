@@ -138,12 +138,13 @@ TEST_F(PickWordTest, PatternShowsSpacesAndHidesEverythingElse)
         SCOPED_TRACE(row.word);
         dir.write("word1.resurs", cp(row.word) + "\r\n");
         enable("1");
-        window.calls.clear();
+        window.label = "(before the pick)";
+        gametest::RecordingWindow shown = window;
+        shown.label = row.pattern;
         pick(1, 1);
         EXPECT_EQ(state.HiddenWord, cp(row.word));
         EXPECT_EQ(state.Pattern, row.pattern);
-        EXPECT_EQ(
-            window.calls, (std::vector<std::string> { std::string("setLabel ") + row.pattern }));
+        EXPECT_EQ(window.seen(), shown.seen());
     }
 }
 
@@ -155,6 +156,8 @@ TEST_F(PickWordTest, MissingWordFileEmptiesTheWordAndLeavesTheLabel)
     enable("2");
     state.HiddenWord = cp("ДОМ");
     state.Pattern = cp("Д*М");
+    window.label = "Д*М";
+    const std::string shown = window.seen();
     try {
         pick(2, 1);
         FAIL() << "no error";
@@ -164,7 +167,7 @@ TEST_F(PickWordTest, MissingWordFileEmptiesTheWordAndLeavesTheLabel)
     }
     EXPECT_EQ(state.HiddenWord, "");
     EXPECT_EQ(state.Pattern, "");
-    EXPECT_TRUE(window.calls.empty());
+    EXPECT_EQ(window.seen(), shown);
     EXPECT_EQ(random.asked, (std::vector<unsigned> { 18 }));
 }
 

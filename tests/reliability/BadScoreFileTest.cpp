@@ -142,16 +142,6 @@ protected:
         ASSERT_TRUE(state.InGame);
     }
 
-    // What the key press showed in the label, or "" when it showed nothing.
-    std::string labelShown() const
-    {
-        for (const std::string &call : window.calls) {
-            if (call.starts_with("setLabel "))
-                return call.substr(9);
-        }
-        return "";
-    }
-
     // The error a key press raises, or "" when it raises none.
     std::string pressForError(std::uint8_t key)
     {
@@ -283,11 +273,11 @@ TEST_F(BadScoreFileTest, AFullDiskLeavesTheFileAsItWasAndTheRetryWritesTheLineOn
             report.put("in game", state.InGame ? "yes" : "no");
             report.put("error again", pressForError('1'));
             fs::remove("filler");
-            window.calls.clear();
+            window.label.clear();
             report.put("retry", pressForError('1'));
             report.put("after the retry", dir.read(kSingle));
             report.put("in game after the retry", state.InGame ? "yes" : "no");
-            report.put("label", labelShown());
+            report.put("label", window.label);
             report.put("after another key", (press('1'), dir.read(kSingle)));
         });
         if (child.report.contains("skip"))
@@ -367,11 +357,11 @@ TEST_F(BadScoreFileTest, AScoreFileLockedForGoodIsReportedAfterAWhile)
         EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n");
 
         ::close(holder);
-        window.calls.clear();
+        window.label.clear();
         EXPECT_EQ(pressForError('1'), "");
         EXPECT_FALSE(state.InGame);
         EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n" + ending.line);
-        EXPECT_EQ(labelShown(), "КОТ");
+        EXPECT_EQ(window.label, "КОТ");
         press('1');
         EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n" + ending.line) << "written twice";
         std::printf("[ figures  ] a score file locked by another program (%s): reported after "

@@ -169,7 +169,7 @@ TEST_F(BadWordFileTest, EveryFileKindGivesAWordOrTheRightError)
         SCOPED_TRACE(c.what);
         lay(c.lay);
         window.marks[game::Mark::N22] = true; // single game
-        window.calls.clear();
+        window.label = "(before the new game)";
         const int descriptors = reliability::openDescriptors();
         const std::int64_t readBefore = reliability::bytesRead();
 
@@ -189,8 +189,7 @@ TEST_F(BadWordFileTest, EveryFileKindGivesAWordOrTheRightError)
             }
             EXPECT_TRUE(state.HiddenWord.empty());
             EXPECT_TRUE(state.Pattern.empty());
-            for (const auto &call : window.calls)
-                EXPECT_FALSE(call.starts_with("setLabel")) << "the label changed: " << call;
+            EXPECT_EQ(window.label, "(before the new game)") << "the label changed";
         }
         EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
         // Proven only where the kernel counts reads, which BadWordFileProbeTest checks.
@@ -228,7 +227,7 @@ TEST_F(BadWordFileTest, AFileThatVanishesBetweenTwoPicks)
     startGame(1);
     ASSERT_EQ(state.HiddenWord, cp("А"));
     removeWords();
-    window.calls.clear();
+    ASSERT_EQ(window.label, "*");
 
     std::uint8_t key = 0xC0; // А completes the word and asks for the next one
     try {
@@ -241,8 +240,7 @@ TEST_F(BadWordFileTest, AFileThatVanishesBetweenTwoPicks)
     EXPECT_TRUE(state.HiddenWord.empty());
     EXPECT_TRUE(state.Pattern.empty());
     EXPECT_TRUE(state.InGame);
-    for (const auto &call : window.calls)
-        EXPECT_FALSE(call.starts_with("setLabel")) << call;
+    EXPECT_EQ(window.label, "*");
 
     writeWords("КОТ\r\n");
     random.script = { 0, 0 };

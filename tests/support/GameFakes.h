@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Shared pieces of the game tests: a window that records what the rules do to it, a source of
+// Shared pieces of the game tests: a window that keeps what the rules show on it, a source of
 // chance that plays back scripted draws, and a fixture that runs a game in a temporary folder.
 
 #include "FileWriters.h"
@@ -26,93 +26,68 @@
 
 namespace gametest {
 
-inline const char *markName(game::Mark m)
-{
-    switch (m) {
-    case game::Mark::N6:
-        return "N6";
-    case game::Mark::N7:
-        return "N7";
-    case game::Mark::N10:
-        return "N10";
-    case game::Mark::N12:
-        return "N12";
-    case game::Mark::N8:
-        return "N8";
-    case game::Mark::N9:
-        return "N9";
-    case game::Mark::N22:
-        return "N22";
-    }
-    return "?";
-}
-
-// Records every call in order as one string ("setLabel К*Т", "moveTo 80,100", "checked N22").
-// Texts are shown in UTF-8; a memo line keeps all its bytes, 0 bytes shown as '.'.
+// Keeps what a player would see of the window: the label, the memo's lines, the letter box, the
+// strokes on the picture since it was last cleared, and whether the score list is up. Reads and
+// calls that change nothing visible (emptying an empty box) leave no trace, so the tests say what
+// the window shows rather than how the rules got there. Texts are kept in UTF-8 (see show()).
 class RecordingWindow final : public game::GameWindow
 {
 public:
-    std::vector<std::string> calls;
+    std::string label;
+    std::vector<std::string> memo; // each line as shown, up to its first 0 byte
+    std::vector<std::string> picture; // "moveTo 80,100", "ellipse 40,20,60,40", ...
     std::string edit; // E, in Windows-1251
+    bool scoreListShown = false;
+    // How many times the label was set, shown or not: the only trace of a refresh whose text is
+    // unchanged, for the keys that must fail before any refresh.
+    int labelSets = 0;
+
     std::string name = "Noname"; // LE
     std::map<game::Mark, bool> marks { { game::Mark::N6, true }, { game::Mark::N7, true },
         { game::Mark::N10, true }, { game::Mark::N12, true }, { game::Mark::N8, true },
         { game::Mark::N9, true }, { game::Mark::N22, true } };
 
-    // Only the strokes on the picture, for following the figure.
-    std::vector<std::string> strokes() const
+    // All of the above in one text, for comparing what was shown before and after.
+    std::string seen() const
     {
-        std::vector<std::string> out;
-        for (const auto &c : calls) {
-            if (c.starts_with("moveTo") || c.starts_with("lineTo") || c.starts_with("ellipse")
-                || c.starts_with("arc"))
-                out.push_back(c);
-        }
+        std::string out = "label: " + label + "\nmemo:";
+        for (const auto &line : memo)
+            out += " [" + line + "]";
+        out += "\npicture:";
+        for (const auto &stroke : picture)
+            out += " " + stroke;
+        out += "\nbox: " + testing_support::show(edit);
+        out += scoreListShown ? "\nscore list shown" : "\nscore list hidden";
         return out;
     }
 
     void setLabel(std::string_view text) override
     {
-        calls.push_back("setLabel " + testing_support::show(text));
+        label = testing_support::show(text);
+        ++labelSets;
     }
     void addMemoLine(std::string_view line) override
     {
-        calls.push_back("memo " + testing_support::show(line));
+        memo.push_back(testing_support::show(line.substr(0, line.find('\0'))));
     }
-    void clearMemo() override { calls.push_back("clearMemo"); }
-    void clearPicture() override { calls.push_back("clearPicture"); }
-    void moveTo(int x, int y) override { calls.push_back("moveTo " + xy(x, y)); }
-    void lineTo(int x, int y) override { calls.push_back("lineTo " + xy(x, y)); }
+    void clearMemo() override { memo.clear(); }
+    void clearPicture() override { picture.clear(); }
+    void moveTo(int x, int y) override { picture.push_back("moveTo " + xy(x, y)); }
+    void lineTo(int x, int y) override { picture.push_back("lineTo " + xy(x, y)); }
     void ellipse(int x1, int y1, int x2, int y2) override
     {
-        calls.push_back("ellipse " + xy(x1, y1) + "," + xy(x2, y2));
+        picture.push_back("ellipse " + xy(x1, y1) + "," + xy(x2, y2));
     }
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override
     {
-        calls.push_back(
+        picture.push_back(
             "arc " + xy(x1, y1) + "," + xy(x2, y2) + "," + xy(x3, y3) + "," + xy(x4, y4));
     }
-    std::string editText() override
-    {
-        calls.push_back("editText");
-        return edit;
-    }
-    void clearEdit() override
-    {
-        calls.push_back("clearEdit");
-        edit.clear();
-    }
-    std::string nameText() override
-    {
-        calls.push_back("nameText");
-        return name;
-    }
-    void hideScoreList() override { calls.push_back("hideScoreList"); }
-    bool checked(game::Mark item) override
-    {
-        calls.push_back(std::string("checked ") + markName(item));
-        return marks.at(item);
-    }
+    std::string editText() override { return edit; }
+    void clearEdit() override { edit.clear(); }
+    std::string nameText() override { return name; }
+    void hideScoreList() override { scoreListShown = false; }
+    bool checked(game::Mark item) override { return marks.at(item); }
 
 private:
     static std::string xy(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
@@ -163,12 +138,12 @@ protected:
         game::newGame(ctx());
     }
 
-    // One key as the window hands it over: the key the box then takes, and E holds it.
+    // One key as the window hands it over: the key the rules leave is then typed into the box.
     std::uint8_t press(std::uint8_t key)
     {
         game::keyPress(ctx(), key);
         if (key != 0)
-            window.edit = std::string(1, static_cast<char>(key));
+            window.edit += static_cast<char>(key);
         return key;
     }
     void type(std::string_view utf8Keys) { typeBytes(testing_support::cp(utf8Keys)); }
