@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -17,32 +18,39 @@ namespace {
 
 constexpr std::uint8_t kRevealedMarker = 50; // the key was already showing in the pattern
 
-// Reveals `key` at every position of the word, however long the word is. Returns the hit
-// count, or the marker when the key was already showing. The count stops at 255 instead of
-// wrapping, so a letter found 256 times is never taken for a miss.
-std::uint8_t reveal(GameState &s, std::uint8_t key)
+// Reveals `key` at every position of the word, however long the word is. The hit count is the
+// marker when the key was already showing. The count stops at 255 instead of wrapping, so a
+// letter found 256 times is never taken for a miss.
+struct Revealed
 {
     std::uint8_t hits = 0;
+    bool showing = false; // apart from the marker, which 50 real hits would equal
+};
+
+Revealed reveal(GameState &s, std::uint8_t key)
+{
+    Revealed r;
     const std::size_t length = std::min(s.HiddenWord.size(), s.Pattern.size());
     for (std::size_t p = 0; p < length; ++p) {
         if (static_cast<std::uint8_t>(s.Pattern[p]) == key) {
-            hits = kRevealedMarker;
+            r.hits = kRevealedMarker;
+            r.showing = true;
         } else if (static_cast<std::uint8_t>(s.HiddenWord[p]) == key) {
-            if (hits < 255)
-                ++hits;
+            if (r.hits < 255)
+                ++r.hits;
             s.Pattern[p] = static_cast<char>(key);
         }
     }
-    return hits;
+    return r;
 }
 
 // A wrong letter: counted once per word, stored while a slot is free, shown in the memo and
-// drawn as the next figure element.
-void miss(Context ctx, std::uint8_t key)
+// drawn as the next figure element. False when it was wrong already for this word.
+bool miss(Context ctx, std::uint8_t key)
 {
     GameState &s = ctx.state;
     if (std::find(s.WrongLetters.begin(), s.WrongLetters.end(), key) != s.WrongLetters.end())
-        return;
+        return false;
     // Only a loss whose line could not be written takes the count this far; stopping at 255
     // keeps that game lost instead of wrapping back into a running one.
     if (s.Misses < 255)
@@ -55,6 +63,7 @@ void miss(Context ctx, std::uint8_t key)
     // All ten slots, empty ones as 0 bytes; the memo shows the line up to its first 0.
     ctx.window.addMemoLine(std::string(s.WrongLetters.begin(), s.WrongLetters.end()));
     drawFigureElement(ctx.window, s.Misses);
+    return true;
 }
 
 // At least, not exactly, the loss count: after a failed append the game may have taken further
@@ -89,7 +98,7 @@ std::uint8_t withWinBonus(const GameState &s)
 
 // The word is guessed: the single game ends with its bonus, the until-loss game goes on with the
 // next word.
-void finishWord(Context ctx)
+void finishWord(Context ctx, KeyOutcome &outcome)
 {
     GameState &s = ctx.state;
     if (s.GameType == 1) {
@@ -99,59 +108,103 @@ void finishWord(Context ctx)
         s.InGame = false;
         s.UnwrittenWinLine = scores::resultLine(ctx.window.nameText(), s.Score);
         writeWinLine(ctx);
+        outcome.end = KeyEnd::Won;
+        outcome.lineWritten = true;
         return;
     }
+    // Said with the outcome once the next word is there; the pick overwrites it.
+    std::string done = s.HiddenWord;
     // The point comes with the next word: a pick that fails and is retried adds nothing.
     PickWord(ctx);
     ++s.Score;
     ctx.window.clearMemo();
     s.WrongLetters.fill(0);
     s.NextWrongSlot = 1;
+    outcome.end = KeyEnd::WordDone;
+    outcome.doneWord = std::move(done);
+}
+
+KeyKind kindOf(std::uint8_t typed)
+{
+    if (facts::isGuessLetter(facts::upperCase(typed)))
+        return KeyKind::GameLetter;
+    if ((typed >= 'A' && typed <= 'Z') || (typed >= 'a' && typed <= 'z'))
+        return KeyKind::LatinLetter;
+    if (typed >= '0' && typed <= '9')
+        return KeyKind::Digit;
+    if (facts::isYo(typed))
+        return KeyKind::Yo;
+    if (typed == ' ')
+        return KeyKind::Space;
+    // The control codes are the same in Windows-1251 as in ASCII.
+    if (typed < 0x20 || typed == 0x7F)
+        return KeyKind::Control;
+    return KeyKind::Other;
+}
+
+// A letter of the game against the word: shown already, found, or wrong (once per word).
+KeyEffect guess(Context ctx, std::uint8_t key)
+{
+    GameState &s = ctx.state;
+    const Revealed r = reveal(s, key);
+    if (r.showing)
+        return KeyEffect::Repeat;
+    if (r.hits == 0)
+        return miss(ctx, key) ? KeyEffect::Miss : KeyEffect::Repeat;
+    if (r.hits < kRevealedMarker && s.GameType == 1)
+        s.Score = static_cast<std::uint8_t>(s.Score + r.hits);
+    return KeyEffect::Hit;
 }
 
 } // namespace
 
-void keyPress(Context ctx, std::uint8_t &key)
+KeyOutcome keyPress(Context ctx, std::uint8_t &key)
 {
     GameState &s = ctx.state;
     GameWindow &w = ctx.window;
 
-    key = facts::upperCase(key);
+    KeyOutcome outcome;
+    outcome.kind = kindOf(key);
+    if (outcome.kind == KeyKind::GameLetter)
+        key = facts::upperCase(key);
+    outcome.key = key;
     if (!s.InGame) {
         key = 0;
         if (!s.UnwrittenWinLine)
-            return;
+            return outcome;
         // The game is won: the key only retries its line, and once the line is written the
         // label and the box show what they show after any win.
         writeWinLine(ctx);
+        outcome.end = KeyEnd::Won;
+        outcome.lineWritten = true;
         w.setLabel(s.HiddenWord);
         if (!w.editText().empty())
             w.clearEdit();
-        return;
+        return outcome;
     }
 
-    if (!facts::isGuessLetter(key)) {
+    if (outcome.kind != KeyKind::GameLetter) {
         key = 0; // swallowed, but the end tests and the refresh still run
+        outcome.effect = KeyEffect::NotCounted;
     } else {
-        const std::uint8_t hits = reveal(s, key);
-        if (hits == 0)
-            miss(ctx, key);
-        else if (hits < kRevealedMarker && s.GameType == 1)
-            s.Score = static_cast<std::uint8_t>(s.Score + hits);
+        outcome.effect = guess(ctx, key);
     }
 
     if (lost(s)) {
         appendResult(ctx, facts::scoreFileName(s.GameType));
         s.InGame = false; // only once the line is written, so that the next key retries it
+        outcome.end = KeyEnd::Lost;
+        outcome.lineWritten = true;
     }
     // Once its loss line is written the game is over: the same key must not also win it (a
     // failed loss line retried by the key that completes the word) or bring the next word.
     if (s.InGame && s.Pattern == s.HiddenWord)
-        finishWord(ctx);
+        finishWord(ctx, outcome);
 
     w.setLabel(s.InGame ? s.Pattern : s.HiddenWord);
     if (!w.editText().empty())
         w.clearEdit();
+    return outcome;
 }
 
 } // namespace game

@@ -3,7 +3,6 @@
 
 #include "ui/widgets/GameText.h"
 
-#include "facts/Letters.h"
 #include "facts/Scoring.h"
 
 #include <QStringList>
@@ -64,17 +63,42 @@ QString lengthText(const std::string &pattern)
 }
 
 // A key that the rules swallowed: said so that a player on the Latin layout notices at once.
-QString notCountedText(std::uint8_t typed)
+QString notCountedText(game::KeyKind kind, std::uint8_t typed)
 {
-    if ((typed >= 'A' && typed <= 'Z') || (typed >= 'a' && typed <= 'z'))
+    switch (kind) {
+    case game::KeyKind::LatinLetter:
         return QStringLiteral("Латинская %1 не считается.").arg(letter(typed).toUpper());
-    if (typed >= '0' && typed <= '9')
+    case game::KeyKind::Digit:
         return QStringLiteral("Цифра %1 не считается.").arg(letter(typed));
-    if (facts::isYo(typed))
+    case game::KeyKind::Yo:
         return QStringLiteral("Ё не считается, пишите Е.");
-    if (typed == ' ')
+    case game::KeyKind::Space:
         return QStringLiteral("Пробел не считается.");
-    return QStringLiteral("Не буква, не считается.");
+    default:
+        return QStringLiteral("Не буква, не считается.");
+    }
+}
+
+// What the key did to the word; control codes, which Orca echoes itself, say nothing.
+QString effectText(const game::KeyOutcome &outcome)
+{
+    if (outcome.kind == game::KeyKind::Control)
+        return {};
+    switch (outcome.effect) {
+    case game::KeyEffect::NoGame:
+        // A won line that could not be written at the win is retried by the keys after it.
+        return outcome.end == game::KeyEnd::Won ? QString() : QStringLiteral("Игра не идёт.");
+    case game::KeyEffect::NotCounted:
+        return notCountedText(outcome.kind, outcome.key);
+    case game::KeyEffect::Repeat:
+        // Shown already, or wrong already for this word: the rules count nothing.
+        return QStringLiteral("Буква %1 уже была.").arg(letter(outcome.key));
+    case game::KeyEffect::Hit:
+        return QStringLiteral("Буква %1 есть.").arg(letter(outcome.key));
+    case game::KeyEffect::Miss:
+        return QStringLiteral("Буквы %1 нет.").arg(letter(outcome.key));
+    }
+    return {};
 }
 
 // A text as a sentence of its own: its first letter in upper case.
@@ -113,51 +137,34 @@ QString newGameAnnouncement(const game::GameState &after)
     return QStringLiteral("Новая игра, %1. ").arg(type) + lengthText(after.Pattern);
 }
 
-QString keyAnnouncement(
-    const game::GameState &before, const game::GameState &after, std::uint8_t typed)
+QString keyAnnouncement(const game::KeyOutcome &outcome, const game::GameState &after)
 {
-    const bool printable = !isControlCode(typed);
-    // A won line that could not be written at the win is retried by the keys after it.
-    if (before.UnwrittenWinLine && !after.UnwrittenWinLine)
-        return QStringLiteral("Победа! Слово: %1. Записан счёт %2.")
-            .arg(word(after.HiddenWord))
-            .arg(after.Score);
-    if (!before.InGame)
-        return printable ? QStringLiteral("Игра не идёт.") : QString();
-
     QStringList parts;
-    const std::uint8_t key = facts::upperCase(typed);
-    const bool inWord = holds(before.HiddenWord, key);
-    bool counts = false;
-    if (!facts::isGuessLetter(key)) {
-        if (printable)
-            parts << notCountedText(typed);
-    } else if (holds(before.Pattern, key) || (!inWord && after.Misses == before.Misses)) {
-        // Shown already, or wrong already for this word: the rules count nothing.
-        parts << QStringLiteral("Буква %1 уже была.").arg(letter(key));
-    } else if (inWord) {
-        parts << QStringLiteral("Буква %1 есть.").arg(letter(key));
-        counts = true;
-    } else {
-        parts << QStringLiteral("Буквы %1 нет.").arg(letter(key));
-        counts = true;
-    }
-
+    if (QString text = effectText(outcome); !text.isEmpty())
+        parts << text;
     // The end tests run after every key of a game, a swallowed one too.
-    if (!after.InGame) {
-        const bool won = after.GameType == 1 && after.Pattern == after.HiddenWord;
-        parts << (won ? QStringLiteral("Победа!") : QStringLiteral("Проигрыш."));
+    switch (outcome.end) {
+    case game::KeyEnd::Won:
+    case game::KeyEnd::Lost:
+        parts << (outcome.end == game::KeyEnd::Won ? QStringLiteral("Победа!")
+                                                   : QStringLiteral("Проигрыш."));
         parts << QStringLiteral("Слово: %1.").arg(word(after.HiddenWord));
-        parts << QStringLiteral("Записан счёт %1.").arg(after.Score);
-    } else if (after.GameType == 2 && after.Score != before.Score) {
+        if (outcome.lineWritten)
+            parts << QStringLiteral("Записан счёт %1.").arg(after.Score);
+        break;
+    case game::KeyEnd::WordDone:
         parts << QStringLiteral("Слово %1 отгадано, всего %2.")
-                     .arg(word(before.HiddenWord))
+                     .arg(word(outcome.doneWord))
                      .arg(after.Score);
         parts << QStringLiteral("Следующее: ") + lengthText(after.Pattern);
         parts << missesText(after);
-    } else if (counts) {
-        parts << sentence(spokenPattern(after.Pattern));
-        parts << missesText(after);
+        break;
+    case game::KeyEnd::None:
+        if (outcome.effect == game::KeyEffect::Hit || outcome.effect == game::KeyEffect::Miss) {
+            parts << sentence(spokenPattern(after.Pattern));
+            parts << missesText(after);
+        }
+        break;
     }
     return parts.join(QLatin1Char(' '));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/KeyPress.h"
 
 #include <QString>
 
@@ -17,10 +18,8 @@ namespace ui {
 // A new game has just started: its type and its word's length, and where the spaces are.
 QString newGameAnnouncement(const game::GameState &after);
 
-// The letter box handed `typed` (the byte as typed, before the case mapping) to the key
-// handler, which ran to its end and took the state from `before` to `after`.
-QString keyAnnouncement(
-    const game::GameState &before, const game::GameState &after, std::uint8_t typed);
+// The key handler ran to its end with `outcome`, leaving the state `after`.
+QString keyAnnouncement(const game::KeyOutcome &outcome, const game::GameState &after);
 
 // A score file was loaded into the score list; `gameType` 1 or 2 tells which.
 QString scoreListAnnouncement(int gameType, const std::vector<std::string> &lines);

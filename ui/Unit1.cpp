@@ -21,7 +21,6 @@
 #include "ui_Unit1.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 TForm1 *Form1 = nullptr;
@@ -131,19 +130,14 @@ void TForm1::bindEvents()
     connect(
         E, &ui::LetterBox::keyPress, this,
         [this](std::uint8_t &key) {
-            // What the key did is told from the state before and after it, so the state is
-            // kept only for a screen reader that listens: it holds the whole word.
-            std::optional<game::GameState> before;
-            if (m_announcer->listening())
-                before = ::GameState;
-            const std::uint8_t typed = key;
             // A character whose handler failed is not entered; the error box speaks for it.
             if (!ui::dispatch(this, [&] { EKeyPress(E, key); })) {
                 key = 0;
                 return;
             }
-            if (before)
-                m_announcer->say(ui::keyAnnouncement(*before, ::GameState, typed));
+            // The texts are built only for a screen reader that listens.
+            if (m_announcer->listening())
+                m_announcer->say(ui::keyAnnouncement(m_keyOutcome, ::GameState));
         },
         Qt::DirectConnection);
     connect(LB, &ui::ScoreList::doubleClickedAnywhere, this, [this] {
@@ -199,7 +193,7 @@ game::Context TForm1::context()
 
 void TForm1::EKeyPress(QObject *, std::uint8_t &Key)
 {
-    game::keyPress(context(), Key);
+    m_keyOutcome = game::keyPress(context(), Key);
 }
 
 void TForm1::LBClick(QObject *)

@@ -121,6 +121,8 @@ private:
     ui::WindowPlace *m_place = nullptr;
     ui::FixedSize *m_fixedSize = nullptr;
     ui::Announcer *m_announcer = nullptr;
+    // What the last key that ran to its end did, for the screen reader.
+    game::KeyOutcome m_keyOutcome;
     // The score file whose lines the list holds: 1 or 2, 0 when it holds none.
     int m_listedScoreFile = 0;
 };

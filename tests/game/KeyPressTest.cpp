@@ -109,3 +109,161 @@ TEST_F(GameTest, SingleKeyPressFromAGivenState)
 }
 
 } // namespace
+
+// What the rules say a key did, for the screen reader: its kind, its effect on the word and the
+// end it brought, from states that play reaches, failed score lines included.
+namespace {
+
+using game::KeyEffect;
+using game::KeyEnd;
+using game::KeyKind;
+
+struct OutcomeRow
+{
+    const char *what;
+    bool inGame = true;
+    std::uint8_t gameType = 1;
+    std::string word = cp("КОТ");
+    std::string pattern = cp("К**");
+    const char *wrong = "Ы";
+    std::uint8_t misses = 1;
+    bool keptWinLine = false; // a won line that failed to be written
+    std::uint8_t typed = 0;
+    game::KeyOutcome outcome;
+};
+
+game::KeyOutcome did(std::uint8_t key, KeyKind kind, KeyEffect effect, KeyEnd end = KeyEnd::None,
+    bool lineWritten = false, std::string doneWord = {})
+{
+    return { key, kind, effect, end, lineWritten, std::move(doneWord) };
+}
+
+std::uint8_t letter(const char *utf8)
+{
+    return static_cast<std::uint8_t>(cp(utf8)[0]);
+}
+
+TEST_F(GameTest, KeyOutcomeFromAGivenState)
+{
+    const std::uint8_t ka = letter("К");
+    const std::uint8_t te = letter("Т");
+    const std::uint8_t ya = letter("Я");
+    const std::string fifty(50, cp("А")[0]);
+    const OutcomeRow rows[] = {
+        { .what = "no game: a letter",
+            .inGame = false,
+            .typed = letter("к"),
+            .outcome = did(ka, KeyKind::GameLetter, KeyEffect::NoGame) },
+        { .what = "no game: Backspace",
+            .inGame = false,
+            .typed = 0x08,
+            .outcome = did(0x08, KeyKind::Control, KeyEffect::NoGame) },
+        { .what = "no game: the kept win line written",
+            .inGame = false,
+            .keptWinLine = true,
+            .typed = ya,
+            .outcome = did(ya, KeyKind::GameLetter, KeyEffect::NoGame, KeyEnd::Won, true) },
+        { .what = "hit, in lower case",
+            .pattern = cp("***"),
+            .typed = letter("о"),
+            .outcome = did(letter("О"), KeyKind::GameLetter, KeyEffect::Hit) },
+        { .what = "fifty hits are a hit, not a letter showing already",
+            .word = fifty + cp("Б"),
+            .pattern = std::string(51, '*'),
+            .typed = letter("А"),
+            .outcome = did(letter("А"), KeyKind::GameLetter, KeyEffect::Hit) },
+        { .what = "miss", .typed = ya, .outcome = did(ya, KeyKind::GameLetter, KeyEffect::Miss) },
+        { .what = "revealed letter again",
+            .typed = ka,
+            .outcome = did(ka, KeyKind::GameLetter, KeyEffect::Repeat) },
+        { .what = "wrong letter again, in lower case",
+            .typed = letter("ы"),
+            .outcome = did(letter("Ы"), KeyKind::GameLetter, KeyEffect::Repeat) },
+        { .what = "Latin letter",
+            .typed = 'q',
+            .outcome = did('q', KeyKind::LatinLetter, KeyEffect::NotCounted) },
+        { .what = "digit",
+            .typed = '7',
+            .outcome = did('7', KeyKind::Digit, KeyEffect::NotCounted) },
+        { .what = "Ё", .typed = 0xA8, .outcome = did(0xA8, KeyKind::Yo, KeyEffect::NotCounted) },
+        { .what = "ё", .typed = 0xB8, .outcome = did(0xB8, KeyKind::Yo, KeyEffect::NotCounted) },
+        { .what = "space",
+            .typed = ' ',
+            .outcome = did(' ', KeyKind::Space, KeyEffect::NotCounted) },
+        { .what = "Enter",
+            .typed = 0x0D,
+            .outcome = did(0x0D, KeyKind::Control, KeyEffect::NotCounted) },
+        { .what = "Delete",
+            .typed = 0x7F,
+            .outcome = did(0x7F, KeyKind::Control, KeyEffect::NotCounted) },
+        { .what = "comma",
+            .typed = ',',
+            .outcome = did(',', KeyKind::Other, KeyEffect::NotCounted) },
+        { .what = "win",
+            .pattern = cp("КО*"),
+            .typed = te,
+            .outcome = did(te, KeyKind::GameLetter, KeyEffect::Hit, KeyEnd::Won, true) },
+        { .what = "loss",
+            .wrong = "ЫЖЭЮЯ",
+            .misses = 5,
+            .typed = letter("Щ"),
+            .outcome = did(letter("Щ"), KeyKind::GameLetter, KeyEffect::Miss, KeyEnd::Lost, true) },
+        { .what = "until loss: word done",
+            .gameType = 2,
+            .pattern = cp("КО*"),
+            .typed = te,
+            .outcome
+            = did(te, KeyKind::GameLetter, KeyEffect::Hit, KeyEnd::WordDone, false, cp("КОТ")) },
+        { .what = "until loss: a failed pick retried by a swallowed key",
+            .gameType = 2,
+            .pattern = cp("КОТ"),
+            .typed = ',',
+            .outcome
+            = did(',', KeyKind::Other, KeyEffect::NotCounted, KeyEnd::WordDone, false, cp("КОТ")) },
+        // A failed loss line and then the key that completes the word: the loss is written.
+        { .what = "failed loss line, then the word completed",
+            .pattern = cp("КО*"),
+            .wrong = "ЫЖЭЮЯЩ",
+            .misses = 6,
+            .typed = te,
+            .outcome = did(te, KeyKind::GameLetter, KeyEffect::Hit, KeyEnd::Lost, true) },
+        // The count stops at 255 while the loss line keeps failing; a new wrong letter is still
+        // a miss.
+        { .what = "new wrong letter at 255 misses",
+            .wrong = "АБВГДЕЖЗИЙ",
+            .misses = 255,
+            .typed = ya,
+            .outcome = did(ya, KeyKind::GameLetter, KeyEffect::Miss, KeyEnd::Lost, true) },
+    };
+    writeWords("КОТ\n");
+    testing_support::writeScoreFiles(dir.path());
+    for (const OutcomeRow &row : rows) {
+        SCOPED_TRACE(row.what);
+        state.InGame = row.inGame;
+        state.GameType = row.gameType;
+        state.HiddenWord = row.word;
+        state.Pattern = row.pattern;
+        const std::string wrong = cp(row.wrong);
+        state.WrongLetters.fill(0);
+        std::copy(wrong.begin(), wrong.end(), state.WrongLetters.begin());
+        state.NextWrongSlot = static_cast<std::uint8_t>(wrong.size() + 1);
+        state.Misses = row.misses;
+        state.Score = 0;
+        if (row.keptWinLine)
+            state.UnwrittenWinLine = "Noname 198\r\n";
+        else
+            state.UnwrittenWinLine.reset();
+
+        std::uint8_t key = row.typed;
+        const game::KeyOutcome out = game::keyPress(ctx(), key);
+
+        EXPECT_EQ(out.key, row.outcome.key);
+        EXPECT_EQ(out.kind, row.outcome.kind);
+        EXPECT_EQ(out.effect, row.outcome.effect);
+        EXPECT_EQ(out.end, row.outcome.end);
+        EXPECT_EQ(out.lineWritten, row.outcome.lineWritten);
+        EXPECT_EQ(out.doneWord, row.outcome.doneWord);
+    }
+}
+
+} // namespace

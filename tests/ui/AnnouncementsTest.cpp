@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen reader is told: games played in the real window with key events, each key's
-// announcement compared with its text; the texts' number forms and edges from given states;
+// announcement compared with its text; the texts' number forms and edges from given outcomes;
 // and the notice itself, as the accessibility bridge sees it.
 #include "BoxCatcher.h"
 #include "FormFixture.h"
@@ -18,6 +18,7 @@
 using namespace testing_support;
 
 Q_DECLARE_METATYPE(game::GameState)
+Q_DECLARE_METATYPE(game::KeyOutcome)
 
 namespace {
 
@@ -48,8 +49,9 @@ private slots:
     void withoutAScreenReaderNothingIsSaid();
     void scoreListShownAndClosed();
     void failedEventsLeaveTheSpeakingToTheErrorBox();
-    void textsFromGivenStates_data();
-    void textsFromGivenStates();
+    void retriedLossLineIsHeardAsTheLoss();
+    void textsFromGivenOutcomes_data();
+    void textsFromGivenOutcomes();
     void spokenPattern_data();
     void spokenPattern();
     void noticeIsAHiddenNotificationInAHiddenStatusBar();
@@ -279,58 +281,94 @@ void AnnouncementsTest::failedEventsLeaveTheSpeakingToTheErrorBox()
     QCOMPARE(lastSaid(spy), QString("Игра не идёт."));
 }
 
-void AnnouncementsTest::textsFromGivenStates_data()
+// A loss whose line failed is written by a later key; when that key completes the word, the
+// player still hears the loss the rules recorded, not a win.
+void AnnouncementsTest::retriedLossLineIsHeardAsTheLoss()
 {
-    QTest::addColumn<game::GameState>("before");
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "коабвгд");
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+    {
+        BoxCatcher catcher; // no score files: the sixth miss's line cannot be written
+        typeKey(form()->E, u'е');
+        QVERIFY(catcher.box().seen);
+    }
+    QCOMPARE(spy.count(), 0);
+
+    m_fx.writeScores();
+    typeKey(form()->E, u'т');
+    QCOMPARE(lastSaid(spy), QString("Буква Т есть. Проигрыш. Слово: кот. Записан счёт 3."));
+    QCOMPARE(form()->L->text(), QString("КОТ"));
+    typeKey(form()->E, u'я');
+    QCOMPARE(lastSaid(spy), QString("Игра не идёт."));
+}
+
+void AnnouncementsTest::textsFromGivenOutcomes_data()
+{
+    using game::KeyEffect;
+    using game::KeyEnd;
+    using game::KeyKind;
+    QTest::addColumn<game::KeyOutcome>("outcome");
     QTest::addColumn<game::GameState>("after");
-    QTest::addColumn<int>("typed");
     QTest::addColumn<QString>("said");
 
+    const auto did = [](int key, KeyKind kind, KeyEffect effect, KeyEnd end = KeyEnd::None,
+                         bool written = false, const QString &doneWord = {}) {
+        return game::KeyOutcome { static_cast<std::uint8_t>(key), kind, effect, end, written,
+            cp(doneWord) };
+    };
+
     game::GameState idle;
-    QTest::newRow("no game, a letter") << idle << idle << 0xEA << "Игра не идёт.";
-    QTest::newRow("no game, Backspace") << idle << idle << 0x08 << "";
+    QTest::newRow("no game, a letter")
+        << did(0xCA, KeyKind::GameLetter, KeyEffect::NoGame) << idle << "Игра не идёт.";
+    QTest::newRow("no game, Backspace")
+        << did(0x08, KeyKind::Control, KeyEffect::NoGame) << idle << "";
+    QTest::newRow("swallowed Enter")
+        << did(0x0D, KeyKind::Control, KeyEffect::NotCounted) << running("КОТ", "К**") << "";
 
-    game::GameState before = running("КОТ", "К**");
-    game::GameState after = before;
+    game::GameState after = running("КОТ", "К**");
     after.Misses = 5;
-    before.Misses = 4;
-    QTest::newRow("miss, one left")
-        << before << after << 0xDF << "Буквы Я нет. К, 2 пропуска. Ошибок 5, осталось 1.";
+    QTest::newRow("miss, one left") << did(0xDF, KeyKind::GameLetter, KeyEffect::Miss) << after
+                                    << "Буквы Я нет. К, 2 пропуска. Ошибок 5, осталось 1.";
 
-    // After a loss line that could not be written the game goes on past the loss count.
-    before.Misses = 7;
+    // Past the loss count the misses left stay at none.
     after.Misses = 8;
-    QTest::newRow("misses past the loss")
-        << before << after << 0xDF << "Буквы Я нет. К, 2 пропуска. Ошибок 8, осталось 0.";
+    QTest::newRow("misses past the loss") << did(0xDF, KeyKind::GameLetter,
+        KeyEffect::Miss) << after << "Буквы Я нет. К, 2 пропуска. Ошибок 8, осталось 0.";
+
+    // A new wrong letter at the count's top, 255, leaves the count as it was.
+    after.Misses = 255;
+    after.InGame = false;
+    after.Score = 1;
+    QTest::newRow("new miss at 255 misses, the loss written")
+        << did(0xDF, KeyKind::GameLetter, KeyEffect::Miss, KeyEnd::Lost, true) << after
+        << "Буквы Я нет. Проигрыш. Слово: кот. Записан счёт 1.";
 
     // A 50-letter word won with 5 misses: the score wraps, and the written value is said.
-    before = running(QString(49, u'А') + "Б", QString(49, u'А') + "*");
-    before.Misses = 5;
-    after = before;
-    after.Pattern = after.HiddenWord;
+    after = running(QString(49, u'А') + "Б", QString(49, u'А') + "Б");
     after.InGame = false;
     after.Score = 216;
     QTest::newRow("wrapped score")
-        << before << after << 0xC1
+        << did(0xC1, KeyKind::GameLetter, KeyEffect::Hit, KeyEnd::Won, true) << after
         << "Буква Б есть. Победа! Слово: " + QString(49, u'а') + "б. Записан счёт 216.";
 
     // The score of the until-loss game wraps from 255 to 0 at a completed word.
-    before = running("КОТ", "КО*", 2);
-    before.Score = 255;
     after = running("ПЁС", "***", 2);
     after.Score = 0;
-    QTest::newRow("until loss, 256th word") << before << after << 0xD2
-                                            << "Буква Т есть. Слово кот отгадано, всего 0. "
-                                               "Следующее: 3 буквы. Ошибок 0, осталось 10.";
+    QTest::newRow("until loss, 256th word")
+        << did(0xD2, KeyKind::GameLetter, KeyEffect::Hit, KeyEnd::WordDone, false, "КОТ") << after
+        << "Буква Т есть. Слово кот отгадано, всего 0. Следующее: 3 буквы. Ошибок 0, "
+           "осталось 10.";
 }
 
-void AnnouncementsTest::textsFromGivenStates()
+void AnnouncementsTest::textsFromGivenOutcomes()
 {
-    QFETCH(game::GameState, before);
+    QFETCH(game::KeyOutcome, outcome);
     QFETCH(game::GameState, after);
-    QFETCH(int, typed);
     QFETCH(QString, said);
-    QCOMPARE(ui::keyAnnouncement(before, after, static_cast<std::uint8_t>(typed)), said);
+    QCOMPARE(ui::keyAnnouncement(outcome, after), said);
 }
 
 void AnnouncementsTest::spokenPattern_data()
