@@ -4,10 +4,11 @@
 #include <cstddef>
 
 // The files the game plays with, all in its working folder. facts/CMakeLists.txt reads the list
-// below, one quoted name a line, for the shipped data: keep that form.
+// below, one quoted name a line, for the shipped data, and the two counts: keep that form.
 namespace facts {
 
-inline constexpr int kCategories = 6;
+inline constexpr int kCategories = 6; // one word list each
+inline constexpr int kScoreFiles = 2; // one for each game type
 
 // The six word lists, category 1 to 6, then the score files of the single game (game type 1)
 // and of the until-loss game (game type 2).
@@ -22,6 +23,7 @@ inline constexpr const char *kGameFiles[] = {
     "2.resurs",
 };
 inline constexpr std::size_t kGameFileCount = sizeof kGameFiles / sizeof *kGameFiles;
+static_assert(kGameFileCount == kCategories + kScoreFiles);
 
 // The word file of a category, 1 to 6.
 constexpr const char *wordFileName(int category)

@@ -18,7 +18,10 @@ constexpr std::uint8_t lossCount(int gameType)
     return gameType == 1 ? kSingleLossCount : kUntilLossCount;
 }
 
-// The single game's win bonus is 5 x (30 - length): a word longer than this lowers the score.
+// The single game's win bonus is 5 for each letter the word is shorter than kLongestWord and
+// kBonusPerMissLeft for each miss it stayed below kSingleLossCount: a longer word lowers the
+// score.
 inline constexpr std::size_t kLongestWord = 30;
+inline constexpr std::uint8_t kBonusPerMissLeft = 10;
 
 } // namespace facts

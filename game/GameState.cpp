@@ -6,7 +6,7 @@ namespace game {
 void startUp(GameState &state)
 {
     state.GameType = 1;
-    state.CategoryCount = 6;
+    state.CategoryCount = facts::kCategories;
     state.CategoryOn.fill(true);
     state.InGame = false;
     state.Pattern.clear();

@@ -3,6 +3,8 @@
 #include "Figure.h"
 #include "PickWord.h"
 
+#include <iterator>
+
 namespace game {
 
 void newGame(Context ctx)
@@ -23,10 +25,12 @@ void newGame(Context ctx)
     s.GameType = w.checked(Mark::N22) ? 1 : 2;
     s.Misses = 0;
     s.CategoryCount = 0;
-    // The category marks in the order of the categories, which is not the order of the items.
-    constexpr Mark kCategoryMarks[6]
+    // The category marks in the order of the categories, which is the menu's order too; only the
+    // marks' names run out of order.
+    constexpr Mark kCategoryMarks[]
         = { Mark::N6, Mark::N7, Mark::N10, Mark::N12, Mark::N8, Mark::N9 };
-    for (int k = 0; k < 6; ++k)
+    static_assert(std::size(kCategoryMarks) == facts::kCategories);
+    for (std::size_t k = 0; k < s.CategoryOn.size(); ++k)
         s.CategoryOn[k] = w.checked(kCategoryMarks[k]);
     for (bool on : s.CategoryOn) {
         if (on)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PickWord.h"
 
-#include "facts/Draws.h"
+#include "facts/Chance.h"
 #include "facts/GameFiles.h"
 #include "platform/ReadLineWrapping.h"
 #include "platform/TextFile.h"
@@ -15,18 +15,19 @@ namespace game {
 namespace {
 
 // The category for a draw r of 1 to kCategoryDraw. The cap and the forward search make the chances
-// uneven on purpose; category 6 is the fallback and its own flag is never consulted.
+// uneven on purpose; the last category is the fallback and its own flag is never consulted.
 int chooseCategory(unsigned r, const GameState &s)
 {
+    constexpr int kFallback = facts::kCategories;
     std::uint8_t k = static_cast<std::uint8_t>((r - 1) % facts::kCategories + 1);
     if (s.CategoryCount < k)
         k = s.CategoryCount;
-    // k is 0 only when no category is enabled: fall back to 6 as the search does.
-    for (int c = k == 0 ? 6 : k; c <= 5; ++c) {
-        if (s.CategoryOn[c - 1])
+    // k is 0 only when no category is enabled: fall back as the search does.
+    for (int c = k == 0 ? kFallback : k; c < kFallback; ++c) {
+        if (s.CategoryOn[static_cast<std::size_t>(c - 1)])
             return c;
     }
-    return 6;
+    return kFallback;
 }
 
 } // namespace

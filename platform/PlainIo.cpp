@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlainIo.h"
 
+#include "OwnedFd.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,18 +27,14 @@ int readChunks(int fd, std::size_t chunkSize, const std::function<bool(std::stri
 
 int readWholeFile(const std::string &path, std::string &bytes)
 {
-    int fd;
+    int opened;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+        opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (opened < 0 && errno == EINTR);
+    if (opened < 0)
         return errno;
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); } // also when the string cannot grow
-    } closer { fd };
-    return readChunks(fd, 64 * 1024, [&](std::string_view chunk) {
+    const OwnedFd fd(opened); // closed also when the string cannot grow
+    return readChunks(fd.get(), 64 * 1024, [&](std::string_view chunk) {
         bytes.append(chunk);
         return true;
     });

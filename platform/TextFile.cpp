@@ -2,6 +2,7 @@
 #include "TextFile.h"
 
 #include "Error.h"
+#include "OwnedFd.h"
 #include "PlainIo.h"
 
 #include <algorithm>
@@ -94,6 +95,18 @@ int openFile(const std::string &name, int flags)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+int readLocked(const std::string &name, std::size_t chunkSize,
+    const std::function<bool(std::string_view)> &take)
+{
+    const OwnedFd fd(openFile(name, O_RDONLY));
+    if (fd.get() < 0)
+        return -fd.get();
+    // The writers hold an exclusive lock while they write.
+    if (const int err = lockFile(fd.get(), LOCK_SH); err != 0)
+        return err;
+    return readChunks(fd.get(), chunkSize, take);
 }
 
 void TextFile::open(int flags)

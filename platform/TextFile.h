@@ -4,6 +4,7 @@
 #include "LineSplitter.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ int openFile(const std::string &name, int flags);
 // the game at most a few seconds. 0 once it is held or the file system has no locks, else the
 // errno (EWOULDBLOCK when the wait ran out).
 int lockFile(int fd, int operation);
+
+// Reads the file `name` (opened as openFile does) from its start under a shared lock (taken as
+// lockFile does), so that a line another copy of the game is writing is read whole, or not at
+// all; `chunkSize` bytes at a time go to `take` as readChunks hands them over. Returns 0, or the
+// errno of the open, the lock or the read that failed.
+int readLocked(const std::string &name, std::size_t chunkSize,
+    const std::function<bool(std::string_view)> &take);
 
 // A text file with input/output checking: every operation that fails throws IoError with the
 // code of the failure. Its lines are split by the rules of LineSplitter (line ends, Ctrl-Z, at

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/LineSplitter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,14 +27,15 @@ void resetScoreFile(int gameType);
 inline constexpr std::size_t kWholeLines = static_cast<std::size_t>(-1);
 
 // Splits a score file's content into the items of the score list, chunk by chunk as it is read.
-// A line runs up to the next CR, LF or NUL; a CR LF is one line end; a NUL ends the content.
-// Each item keeps at most `itemLimit` bytes of its line (the rest of the line is dropped, its
-// end still found), so a line of any length costs no more than the list can show of it.
+// The content ends at its first NUL; up to there its lines end as the game's text files' lines
+// do (LF, CR LF or a lone CR), and a Ctrl-Z is text. Each item keeps at most `itemLimit` bytes of
+// its line (the rest of the line is dropped, its end still found), so a line of any length costs
+// no more than the list can show of it.
 class ScoreLineSplitter
 {
 public:
     explicit ScoreLineSplitter(std::size_t itemLimit = kWholeLines)
-        : m_limit(itemLimit)
+        : m_splitter(platform::LineRules { false, itemLimit })
     { }
 
     // False once a NUL was met: nothing after it belongs to the content.
@@ -43,12 +46,10 @@ public:
     void reserve(std::size_t items) { m_lines.reserve(items); }
 
 private:
+    platform::LineSplitter m_splitter;
     std::vector<std::string> m_lines;
     std::string m_item;
-    std::size_t m_limit;
-    bool m_open = false; // bytes of a line were met since the last line end
-    bool m_afterCr = false; // the last line ended in CR: an LF right after it is part of that end
-    bool m_ended = false;
+    bool m_ended = false; // a NUL was met
 };
 
 std::vector<std::string> splitScoreLines(

@@ -2,7 +2,7 @@
 #include "WordCheck.h"
 
 #include "WordLines.h"
-#include "facts/Draws.h"
+#include "facts/Chance.h"
 #include "facts/Letters.h"
 #include "facts/Scoring.h"
 #include "platform/Translation.h"

@@ -2,6 +2,7 @@
 #include "GameFolder.h"
 
 #include "facts/GameFiles.h"
+#include "platform/OwnedFd.h"
 #include "platform/PlainIo.h"
 #include "platform/Translation.h"
 
@@ -18,6 +19,7 @@ namespace launcher {
 namespace {
 
 using platform::fill;
+using platform::OwnedFd;
 using platform::tr;
 
 std::string reason(int err)
@@ -29,32 +31,6 @@ bool isAbsolute(const char *path)
 {
     return path && path[0] == '/';
 }
-
-// Closes the descriptor on every way out of a scope.
-class Fd
-{
-public:
-    explicit Fd(int fd)
-        : m_fd(fd)
-    { }
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd &) = delete;
-    Fd &operator=(const Fd &) = delete;
-    int get() const { return m_fd; }
-    int release()
-    {
-        int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
 
 void makeFolders(const std::string &folder)
 {
@@ -87,13 +63,13 @@ std::string readShipped(const std::string &dataDir, const char *name)
 // 0 or the errno of the failing step.
 int writeNew(int dirFd, const std::string &temp, const std::string &bytes)
 {
-    Fd out(
+    OwnedFd out(
         ::openat(dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (out.get() < 0)
         return errno;
     if (const int err = platform::writeAll(out.get(), bytes); err != 0)
         return err;
-    return ::close(out.release()) == 0 ? 0 : errno;
+    return out.close();
 }
 
 // Puts the finished temporary file under its real name unless that name is taken. Neither
@@ -160,7 +136,7 @@ std::string gameFolderPath(const char *xdgDataHome, const char *home)
 int prepareGameFolder(const std::string &folder, const std::string &dataDir)
 {
     makeFolders(folder);
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    OwnedFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
         throw LaunchError(
             fill(tr("Cannot open the game folder '%s': %s"), { folder, reason(errno) }));

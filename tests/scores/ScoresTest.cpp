@@ -126,6 +126,7 @@ TEST(SplitScoreLinesTest, FollowsTheListRules)
         { "NUL, then lone CRs", "\r\r\0\r"s, { "", "" } },
         { "only a NUL", "\0"s, {} },
         { "high bytes", "\xFF\x98\x80 255\r\n", { "\xFF\x98\x80 255" } },
+        { "Ctrl-Z is text", "A\x1A 1\r\n\x1A", { "A\x1A 1", "\x1A" } },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(scores::splitScoreLines(c.content), c.lines) << c.what;

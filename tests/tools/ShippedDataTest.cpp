@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word and score files that ship with the game: six lists of exactly 254 clean words,
 // every line ended by CR LF, and the two score files holding their reset lines.
-#include "facts/Draws.h"
+#include "facts/Chance.h"
 #include "facts/GameFiles.h"
 #include "tools/WordCheck.h"
 #include "tools/WordLines.h"

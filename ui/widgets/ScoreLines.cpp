@@ -2,15 +2,12 @@
 #include "ScoreLines.h"
 
 #include "GameText.h"
+#include "platform/Memory.h"
 
 #include <QFontMetricsF>
 
 #include <algorithm>
 #include <utility>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace ui {
 
@@ -60,11 +57,9 @@ void ScoreLines::setLines(std::vector<std::string> lines)
 void ScoreLines::clear()
 {
     setLines({});
-#if defined(__GLIBC__)
     // A large file's lines and its read buffer end up in heap pages that the allocator keeps
     // for reuse once freed; emptying the list is when they go back to the system.
-    ::malloc_trim(0);
-#endif
+    platform::returnFreeMemory();
 }
 
 int ScoreLines::rowCount(const QModelIndex &parent) const

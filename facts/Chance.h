@@ -3,9 +3,9 @@
 
 #include <cstddef>
 
-// The two draws of a pick: a category draw of 1 to 18 (the cap and the forward search turn it
-// into a category), then a line draw of 1 to 254, so only the first 254 lines of a word file
-// can ever be the word.
+// The chances of a pick, which takes two random draws: a category draw of 1 to 18 (the cap and
+// the forward search turn it into a category), then a line draw of 1 to 254, so only the first
+// 254 lines of a word file can ever be the word.
 namespace facts {
 
 inline constexpr unsigned kCategoryDraw = 18;
