@@ -91,8 +91,8 @@ install_git() {
 clone_sources() {
     git clone -q --bare --no-local "$repo" "$root/srv/viselitsa.git" &&
     in_system git clone -q /srv/viselitsa.git viselitsa &&
-    in_system git -C viselitsa checkout -q --detach "$commit" &&
-    in_system git -C viselitsa log -1 --format='%h %s'
+    in_system git -C /root/viselitsa checkout -q --detach "$commit" &&
+    in_system git -C /root/viselitsa log -1 --format='%h %s'
 }
 
 # The X server of the player's desktop runs outside; its socket is bound into the system.
