@@ -8,6 +8,8 @@
 # adds "NAME STATUS SECONDS" to DIR/results; the play step writes its time to DIR/window.
 set -uo pipefail
 release=$1 dir=$2 commit=$3 repo=$4 cache=$5
+# The first process of a pid namespace gets no default action for these: say it.
+trap 'exit 143' TERM INT HUP
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 root=$dir/root
@@ -29,10 +31,12 @@ step() {
 }
 
 # in_system COMMAND...: runs COMMAND in the system, in the sources' folder once they are there.
+# Nothing of the caller's environment but the display and CI (with CI=true the build fails on a
+# warning).
 in_system() {
     local cwd=/root
     [ ! -d "$root/root/viselitsa" ] || cwd=/root/viselitsa
-    chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb ${DISPLAY:+DISPLAY=$DISPLAY} \
+    ${in_system_exec:+exec} chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb ${DISPLAY:+DISPLAY=$DISPLAY} ${CI:+CI=$CI} \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$cwd" "$@"
 }
@@ -116,9 +120,10 @@ play() {
     start_display || return 1
     local start pid window= status=0
     start=$(date +%s%N)
-    in_system scripts/run.sh >"$dir/play.log" 2>&1 &
+    (in_system_exec=1 in_system scripts/run.sh >"$dir/play.log" 2>&1) &
     pid=$!
-    # run.sh execs the launcher, which execs the game: the window's pid is this one. A fresh
+    # Every step execs the next (chroot, env, sh, run.sh, the launcher), up to the game: the
+    # window's pid is this one. A fresh
     # system installs and builds first: 30 minutes at most.
     local deadline=$(( $(date +%s) + 1800 ))
     while [ "$(date +%s)" -lt "$deadline" ]; do
