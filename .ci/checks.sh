@@ -18,8 +18,12 @@ deb() { ls "$first"/viselitsa_*.deb; }
 
 case $check in
 package)
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        autopkgtest piuparts faketime >/dev/null
+    # The checkers, and what the package build needs (the test command installs most of it,
+    # but these checks run even where it stopped early).
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -qq --no-install-recommends build-essential debhelper lintian appstream \
+        desktop-file-utils autopkgtest piuparts faketime >/dev/null
+    apt-get build-dep -y -qq ./ >/dev/null
     scripts/package.sh "$first" || true
     ls "$first"
     deb >/dev/null
@@ -44,16 +48,24 @@ appstream)
     ;;
 autopkgtest)
     rm -rf "$out/autopkgtest"
-    autopkgtest --output-dir "$out/autopkgtest" -B "$(deb)" "$PWD" -- null
+    status=0
+    autopkgtest --output-dir "$out/autopkgtest" -B "$(deb)" "$PWD" -- null \
+        >"$out/autopkgtest.log" 2>&1 || status=$?
+    grep -E '^(PASS|FAIL|SKIP)' "$out/autopkgtest.log" || true
+    [ "$status" = 0 ] || tail -n 30 "$out/autopkgtest.log"
+    echo "autopkgtest: status $status; the summary:"
+    cat "$out/autopkgtest/summary" 2>/dev/null || true
+    exit "$status"
     ;;
 reproducible)
-    # Another folder, later by 400 days, another locale, zone, umask, job count and HOME.
+    # Another folder, later by 400 days, another locale, zone, umask, job count and HOME. The
+    # files keep their real times (NO_FAKE_STAT): ninja compares them with each other.
     second=$out/second
     mkdir -p /root/other/build/path "$second-home"
     umask 0002
     TMPDIR=/root/other/build/path HOME=$second-home LC_ALL=C.UTF-8 TZ=XYZ-14 \
-        DEB_BUILD_OPTIONS=parallel=1 faketime '+400 days' scripts/package.sh "$second" \
-        >"$out/second.log" 2>&1 || { tail -n 20 "$out/second.log"; }
+        DEB_BUILD_OPTIONS=parallel=1 NO_FAKE_STAT=1 faketime '+400 days' \
+        scripts/package.sh "$second" >"$out/second.log" 2>&1 || tail -n 20 "$out/second.log"
     umask 0022
     status=0
     for file in "$first"/*.deb; do
