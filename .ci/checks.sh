@@ -40,9 +40,14 @@ appstream)
     appstreamcli --version
     rm -rf "$out/unpacked"
     dpkg-deb -x "$(deb)" "$out/unpacked"
-    # The game has no public address yet: a homepage is not made up to please the validator.
-    appstreamcli validate --no-net --pedantic --override=url-homepage-missing=pedantic \
-        "$out/unpacked/usr/share/metainfo/io.github.viselitsa.viselitsa.metainfo.xml"
+    metainfo=$out/unpacked/usr/share/metainfo/io.github.viselitsa.viselitsa.metainfo.xml
+    # The game has no public address yet: a homepage is not made up to please the validator,
+    # whose warning is lowered where it knows it (AppStream 1.0 on).
+    overrides=(--override=url-homepage-missing=pedantic)
+    probe=$(appstreamcli validate --no-net "${overrides[@]}" "$metainfo" 2>&1) || true
+    ! grep -q 'not recognized' <<<"$probe" || overrides=()
+    appstreamcli validate --no-net --pedantic "${overrides[@]}" "$metainfo"
+    appstreamcli validate-tree --no-net --pedantic "${overrides[@]}" "$out/unpacked"
     desktop-file-validate "$out/unpacked/usr/share/applications/io.github.viselitsa.viselitsa.desktop"
     echo "desktop-file-validate: no findings"
     ;;

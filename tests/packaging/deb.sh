@@ -19,12 +19,7 @@ done
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$source/scripts/package.sh" "$out" || fail "scripts/package.sh failed"
-# Everything lintian says counts, but the override of appstream-metadata-validation-failed (the
-# homepage AppStream 1.0 asks for, which the game does not have yet) going unused, an info,
-# where lintian does not run the AppStream validator (Debian 12).
-reported=$(grep -v '^I: viselitsa: unused-override appstream-metadata-validation-failed' \
-           "$out/lintian.log" || true)
-[ -z "$reported" ] || fail "lintian reports: $reported"
+[ ! -s "$out/lintian.log" ] || fail "lintian reports: $(cat "$out/lintian.log")"
 [ "$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)" = "$version" ] \
     || fail "debian/changelog is not at the project's version $version"
 arch=$(dpkg --print-architecture)
