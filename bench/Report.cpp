@@ -37,6 +37,17 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
+// Whether a run reported an error. Google Benchmark 1.8 replaced the run's error_occurred with
+// skipped, which also tells a run skipped on purpose from one that failed; the member that is
+// there decides, so both the older and the newer library build.
+template<typename R> bool reportedError(const R &run)
+{
+    if constexpr (requires { run.skipped; })
+        return run.skipped == decltype(run.skipped)::SkippedWithError;
+    else
+        return run.error_occurred;
+}
+
 // Google Benchmark's console report, plus every repetition kept for the medians.
 class Collector : public benchmark::ConsoleReporter
 {
@@ -52,7 +63,7 @@ public:
             if (run.run_type != Run::RT_Iteration)
                 continue;
             const std::string name = run.run_name.str();
-            if (run.error_occurred) {
+            if (reportedError(run)) {
                 m_failed = true;
                 continue;
             }

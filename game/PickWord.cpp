@@ -65,8 +65,8 @@ void PickWord(Context ctx)
     s.Pattern.assign(word.size(), '*');
     const char *const begin = word.data();
     const char *const end = begin + word.size();
-    for (const char *p = begin;
-         (p = static_cast<const char *>(std::memchr(p, ' ', std::size_t(end - p))));)
+    const char *p = begin;
+    while ((p = static_cast<const char *>(std::memchr(p, ' ', std::size_t(end - p)))))
         s.Pattern[static_cast<std::size_t>(p++ - begin)] = ' ';
     ctx.window.setLabel(s.Pattern);
 }

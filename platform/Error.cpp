@@ -96,12 +96,8 @@ Folder &startFolder()
 bool isStartFolder(const char *dir)
 {
     const Folder &folder = startFolder();
-    struct stat noted
-    {
-    };
-    struct stat st
-    {
-    };
+    struct stat noted = {};
+    struct stat st = {};
     return !folder.path.empty() && ::fstat(folder.fd, &noted) == 0 && ::stat(dir, &st) == 0
         && st.st_dev == noted.st_dev && st.st_ino == noted.st_ino;
 }

@@ -27,14 +27,10 @@ constexpr std::size_t kReadBuffer = 16 * 1024;
 // installed itself is left alone. Checked before every write, being one cheap call.
 void ignoreFileSizeSignal()
 {
-    struct sigaction current
-    {
-    };
+    struct sigaction current = {};
     if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
         return;
-    struct sigaction ignore
-    {
-    };
+    struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGXFSZ, &ignore, nullptr);
@@ -83,9 +79,7 @@ int openFile(const std::string &name, int flags)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -errno;
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (::fstat(fd, &st) != 0) {
         int err = errno;
         ::close(fd);
@@ -146,9 +140,7 @@ void TextFile::lockForWriting(bool cut)
     ignoreFileSizeSignal();
     m_writeFrom = -1;
     int err = lockFile(m_fd, LOCK_EX);
-    struct stat st
-    {
-    };
+    struct stat st = {};
     if (err == 0 && ::fstat(m_fd, &st) != 0)
         err = errno;
     // Only a regular file has a length to keep; devices such as /dev/full have none.

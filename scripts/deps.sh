@@ -17,10 +17,12 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 # clang for the fuzzers, clang-format for the check of the sources' layout, a second font for
 # the design-density test, Orca with its speech stack and a window manager for the
 # screen-reader test, and the validators, dpkg and lintian tools, man-db and librsvg for the
-# package, its manual pages and its icons.
+# package, its manual pages and its icons. libclang-rt-dev is the fuzzer and sanitizer runtime of
+# the release's default clang, whatever its version; build-essential is what dpkg-checkbuilddeps
+# asks of every package build.
 test=(libgtest-dev libbenchmark-dev python3 locales libc-l10n xvfb xauth xdotool x11-xkb-utils
-      x11-utils imagemagick weston qt6-wayland clang libclang-rt-14-dev clang-format
-      desktop-file-utils appstream file dpkg-dev fonts-dejavu-extra
+      x11-utils imagemagick weston qt6-wayland clang libclang-rt-dev clang-format
+      desktop-file-utils appstream file dpkg-dev build-essential fonts-dejavu-extra
       orca speech-dispatcher speech-dispatcher-espeak-ng openbox at-spi2-core dbus-daemon procps
       debhelper lintian man-db librsvg2-bin)
 

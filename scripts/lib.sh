@@ -4,6 +4,12 @@
 # installing the Debian packages the machine lacks, a private X server, and waiting for a
 # program's window. Sourced, not run:  . "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
+# The scripts and tests type, convert and compare Cyrillic text (xdotool, iconv): in the one
+# UTF-8 locale every Debian has, whatever the caller's (a minimal system has none set, the C
+# locale, where xdotool cannot type Cyrillic).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 # need_packages PACKAGE...: installs those of the packages that are not installed, with
 # apt-get (through sudo when not root), and says which on stdout.
 need_packages() {

@@ -122,12 +122,12 @@ QString keyAnnouncement(
 
     QStringList parts;
     const std::uint8_t key = facts::upperCase(typed);
+    const bool inWord = holds(before.HiddenWord, key);
     bool counts = false;
     if (!facts::isGuessLetter(key)) {
         if (printable)
             parts << notCountedText(typed);
-    } else if (const bool inWord = holds(before.HiddenWord, key);
-               holds(before.Pattern, key) || (!inWord && after.Misses == before.Misses)) {
+    } else if (holds(before.Pattern, key) || (!inWord && after.Misses == before.Misses)) {
         // Shown already, or wrong already for this word: the rules count nothing.
         parts << QStringLiteral("Буква %1 уже была.").arg(letter(key));
     } else if (inWord) {

@@ -185,7 +185,7 @@ void BM_OddScoreList(benchmark::State &state, Odd odd)
     testing_support::InFolder in(oddScoreFolder(odd));
     double peak = 0;
     for (auto _ : state) {
-        peak = std::max(peak, timedRound(state, Form1->N25, [] {}));
+        peak = std::max(peak, timedRound(state, Form1->N25, [] { /* nothing to make first */ }));
         if (!Form1->LB->isVisible()
             || Form1->LB->model()->rowCount() != kOddLines[static_cast<int>(odd)])
             state.SkipWithError("the list does not show the file");

@@ -145,9 +145,8 @@ std::string gameFolderPath(const char *xdgDataHome, const char *home)
         base = xdgDataHome;
     } else if (isAbsolute(home)) {
         base = std::string(home) + "/.local/share";
-    } else if (const passwd *account = ::getpwuid(::getuid());
-               account && isAbsolute(account->pw_dir)) {
-        base = std::string(account->pw_dir) + "/.local/share";
+    } else if (const passwd *pw = ::getpwuid(::getuid()); pw && isAbsolute(pw->pw_dir)) {
+        base = std::string(pw->pw_dir) + "/.local/share";
     } else {
         throw LaunchError("Не удалось найти домашнюю папку: переменная HOME не задана.");
     }

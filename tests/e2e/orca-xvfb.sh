@@ -160,6 +160,15 @@ await() {
     return 1
 }
 
+# speech-dispatcher is started here rather than spawned by Orca's first connection: a client that
+# spawns it while another one's server is still starting is refused ("Server refused to
+# autospawn"), and Orca does not start. In the foreground (-s), so that its pid is known; -t 0:
+# it stays between clients, up to the end.
+speech-dispatcher -s -t 0 >"$HOME/speechd.out" 2>&1 &
+pids+=($!)
+until_true 100 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" \
+    || fail "speech-dispatcher did not start: $(cat "$HOME/speechd.out")"
+
 if pgrep -u "$(id -u)" -x orca >/dev/null; then fail "an Orca of this user is running already"; fi
 # Never --replace: it kills every Orca of the user.
 orca --debug-file="$HOME/orca.log" >"$HOME/orca.out" 2>&1 &

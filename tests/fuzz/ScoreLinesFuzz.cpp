@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t piece = data[0] % 16 + 1;
         const std::size_t limit = data[0] / 16;
         scores::ScoreLineSplitter splitter(limit);
-        for (std::size_t at = 0; at < size && splitter.feed(content.substr(at, piece));
-             at += piece) { }
+        std::size_t at = 0;
+        while (at < size && splitter.feed(content.substr(at, piece)))
+            at += piece;
         const std::vector<std::string> cut = splitter.finish();
         FUZZ_CHECK(cut.size() == items.size(), "pieces give another number of items");
         for (std::size_t i = 0; i < cut.size() && i < items.size(); ++i)

@@ -89,7 +89,7 @@ TEST(ReadFileTest, AReadInterruptedByASignalIsRepeated)
 {
     // A handler without SA_RESTART, so that the blocked read() returns EINTR.
     struct sigaction action = {}, previous = {};
-    action.sa_handler = [](int) {};
+    action.sa_handler = [](int) { /* only interrupts */ };
     ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);

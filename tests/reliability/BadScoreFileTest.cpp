@@ -235,9 +235,7 @@ TEST_F(BadScoreFileTest, AFullDiskLeavesTheFileAsItWasAndTheRetryWritesTheLineOn
         before += std::string(2 * page - 6 - before.size() - 4, 'A') + " 0\r\n";
         dir.write(kSingle, before);
         fillDisk("filler");
-        struct statvfs disk
-        {
-        };
+        struct statvfs disk = {};
         ::statvfs(".", &disk);
         report.put("free", std::to_string(disk.f_bavail));
         report.put("before", before);

@@ -188,9 +188,9 @@ template<typename Write> void timed(Tally &tally, Write write)
 {
     const auto start = std::chrono::steady_clock::now();
     write();
-    const long took = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start)
-                                            .count());
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const long took
+        = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
     long longest = tally.longestMicros;
     while (took > longest && !tally.longestMicros.compare_exchange_weak(longest, took)) { }
 }

@@ -12,8 +12,8 @@ namespace reliability {
 inline int openDescriptors()
 {
     int count = 0;
-    for (auto it = std::filesystem::directory_iterator("/proc/self/fd");
-         it != std::filesystem::directory_iterator(); ++it)
+    using std::filesystem::directory_iterator;
+    for (auto it = directory_iterator("/proc/self/fd"); it != directory_iterator(); ++it)
         ++count;
     return count;
 }

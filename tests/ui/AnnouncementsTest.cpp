@@ -386,9 +386,8 @@ void AnnouncementsTest::noticeIsAHiddenNotificationInAHiddenStatusBar()
     QVERIFY(!notice->isVisible());
     QVERIFY(!bar->isVisible());
     QCOMPARE(form()->size(), size);
-    QVERIFY(!form()
-                 ->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)
-                 ->isVisibleTo(form()));
+    const auto *status = form()->findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(!status->isVisibleTo(form()));
 }
 
 QTEST_MAIN(AnnouncementsTest)

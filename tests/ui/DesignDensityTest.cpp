@@ -56,14 +56,13 @@ void DesignDensityTest::placesSizesAndFontsAreScaled()
         { form()->LELabel, QRect(0, 135, 19, 11) },
         { form()->LB, QRect(0, 0, 461, 190) },
     };
-    for (const auto &[widget, place] : places)
-        QVERIFY2(widget->geometry() == place,
-            qPrintable(widget->objectName() + ": "
-                + QString("%1,%2 %3x%4")
-                      .arg(widget->x())
-                      .arg(widget->y())
-                      .arg(widget->width())
-                      .arg(widget->height())));
+    for (const auto &[widget, place] : places) {
+        const QRect at = widget->geometry();
+        const QByteArray name = widget->objectName().toUtf8();
+        QVERIFY2(at == place,
+            qPrintable(QString::asprintf(
+                "%s: %d,%d %dx%d", name.constData(), at.x(), at.y(), at.width(), at.height())));
+    }
     QCOMPARE(form()->L->pos(), QPoint(48, 102));
 
     const std::pair<QWidget *, int> fonts[] = {
@@ -108,7 +107,7 @@ int main(int argc, char *argv[])
     QFile config(fonts.filePath("fonts.conf"));
     if (!fonts.isValid() || !config.open(QIODevice::WriteOnly))
         return 1;
-    config.write(QStringLiteral(R"(<?xml version="1.0"?>
+    const QString text = QStringLiteral(R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>%1</dir>
@@ -118,9 +117,8 @@ int main(int argc, char *argv[])
     <edit name="family" mode="assign_replace"><string>MS Sans Serif</string></edit>
   </match>
 </fontconfig>
-)")
-                     .arg(kFontFolder, fonts.filePath("cache"))
-                     .toUtf8());
+)");
+    config.write(text.arg(kFontFolder, fonts.filePath("cache")).toUtf8());
     config.close();
     qputenv("FONTCONFIG_FILE", config.fileName().toLocal8Bit());
 

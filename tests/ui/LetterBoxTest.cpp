@@ -42,7 +42,7 @@ void LetterBoxTest::init()
 {
     m_box = new ui::LetterBox;
     m_offered.clear();
-    m_policy = [](std::uint8_t &) {};
+    m_policy = [](std::uint8_t &) { /* every key as it is */ };
     connect(
         m_box, &ui::LetterBox::keyPress, this,
         [this](std::uint8_t &key) {

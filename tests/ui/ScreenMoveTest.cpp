@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@ private:
     // The picture's area of the window as the screen shows it, in device pixels.
     QImage picture() const;
     void moveTo(QScreen *screen);
+    void seesWholeWindow();
 };
 
 QImage ScreenMoveTest::picture() const
@@ -42,14 +44,37 @@ QImage ScreenMoveTest::picture() const
 void ScreenMoveTest::moveTo(QScreen *screen)
 {
     form()->move(screen->geometry().topLeft() + QPoint(206, 87));
-    // Whatever the move brings with it is done with by then.
+    // Whatever the move brings with it is done with by then; a loaded machine may take longer.
     QTest::qWait(100);
-    QCOMPARE(form()->screen(), screen);
-    QCOMPARE(form()->devicePixelRatioF(), screen->devicePixelRatio());
+    QTRY_COMPARE(form()->screen(), screen);
+    QTRY_COMPARE(form()->devicePixelRatioF(), screen->devicePixelRatio());
     // The window fits itself once the move is done with.
     const auto menu = [&] { return form()->MainMenu1->height() * screen->devicePixelRatio(); };
     QTRY_COMPARE(menu(), std::round(menu()));
     QTRY_COMPARE(form()->height(), 225 + form()->MainMenu1->height());
+    seesWholeWindow();
+}
+
+// What the player sees on the window's screen: the menu bar whole, higher than it needs by at most
+// the pixel that ends it on a device pixel's edge, the client area right under it, and the
+// picture's outline whole (a bar that ended inside a device pixel covered its top row). Not the
+// bar's height itself, which the toolkit's versions round differently (19 or 20 at 1.5).
+void ScreenMoveTest::seesWholeWindow()
+{
+    QMenuBar *bar = form()->MainMenu1;
+    const int needed
+        = bar->hasHeightForWidth() ? bar->heightForWidth(bar->width()) : bar->sizeHint().height();
+    const double ratio = form()->devicePixelRatioF();
+    QVERIFY2(bar->height() >= needed && bar->height() <= needed + 1,
+        qPrintable(QString("bar %1, needs %2").arg(bar->height()).arg(needed)));
+    QCOMPARE(bar->height() * ratio, std::round(bar->height() * ratio));
+    QCOMPARE(bar->geometry().bottom() + 1, form()->centralWidget()->y());
+    QCOMPARE(form()->centralWidget()->size(), QSize(257, 225));
+    const QImage shown = picture();
+    const int right = shown.width() - 1, bottom = shown.height() - 1;
+    for (QPoint p : { QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom) })
+        QVERIFY2(isBlack(shown, p.x(), p.y()),
+            qPrintable(QString("(%1, %2) at %3").arg(p.x()).arg(p.y()).arg(ratio)));
 }
 
 void ScreenMoveTest::pictureFollowsTheScreensScale()
@@ -63,19 +88,16 @@ void ScreenMoveTest::pictureFollowsTheScreensScale()
     }
     QCOMPARE(screens.size(), 4);
     QCOMPARE(form()->screen(), screens[0]);
-    // At 1.5 the menu bar is a pixel higher than its own 19, to end on a device pixel's edge;
-    // at 3 it needs no extra pixel, and the window shrinks with it.
-    QCOMPARE(form()->MainMenu1->height(), 20);
     m_fx.writeWords("КОТ");
     m_fx.writeScores();
     form()->N2->trigger();
+    seesWholeWindow();
+    // The bar's height at 1.5, to come back to.
+    const int barAtStart = form()->MainMenu1->height();
     moveTo(screens[1]);
-    QTRY_COMPARE(form()->MainMenu1->height(), 19);
-    QTRY_COMPARE(form()->height(), 225 + 19);
     QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), 3.0);
-    QVERIFY(isBlack(picture(), 0, 0));
     moveTo(screens[0]);
-    QTRY_COMPARE(form()->height(), 225 + 20);
+    QCOMPARE(form()->MainMenu1->height(), barAtStart);
 
     QVERIFY(m_fx.focusLetterBox());
     for (QChar c : QString("ябвг"))
@@ -84,7 +106,6 @@ void ScreenMoveTest::pictureFollowsTheScreensScale()
     QCOMPARE(before.pixelColor(75, 75), QColor(Qt::black)); // the body at (50, 50)
 
     moveTo(screens[2]);
-    QTRY_COMPARE(form()->height(), 225 + 19);
     QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), 2.0);
     const QImage fine = picture();
     QCOMPARE(fine.size(), QSize(242, 242));
@@ -108,14 +129,12 @@ void ScreenMoveTest::pictureFollowsTheScreensScale()
     }
 
     moveTo(screens[3]);
-    QTRY_COMPARE(form()->height(), 225 + 19);
     QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), 1.0);
     QVERIFY(isBlack(picture(), 95, 50));
 
     // Back on the first screen the picture is as it was.
     moveTo(screens[0]);
-    QTRY_COMPARE(form()->MainMenu1->height(), 20);
-    QTRY_COMPARE(form()->height(), 225 + 20);
+    QCOMPARE(form()->MainMenu1->height(), barAtStart);
     QCOMPARE(form()->PB->strokeImage().devicePixelRatio(), 1.5);
     QCOMPARE(picture(), before);
 }
@@ -129,14 +148,18 @@ int main(int argc, char *argv[])
     if (!folder.isValid() || !config.open(QIODevice::WriteOnly))
         return 1;
     config.write(R"({ "screens": [
-  { "name": "1.5", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1.5 },
-  { "name": "3", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 3 },
-  { "name": "2", "x": 2048, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 2 },
-  { "name": "1", "x": 3072, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1 }
+  { "name": "1.5", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
+  { "name": "3", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
+  { "name": "2", "x": 2048, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
+  { "name": "1", "x": 3072, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 }
 ] }
 )");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    // The scales by the toolkit's own per-screen factors, which every Qt 6 applies alike: the
+    // offscreen platform's own "dpr" setting reached the windows on Qt 6.4, but on 6.8 they
+    // stayed at 1 on every screen.
+    qputenv("QT_SCREEN_SCALE_FACTORS", "1.5=1.5;3=3;2=2;1=1");
     qunsetenv("QT_SCALE_FACTOR");
 
     QApplication application(argc, argv);
