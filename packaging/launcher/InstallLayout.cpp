@@ -29,8 +29,10 @@ InstallLayout findInstallLayout()
         throw LaunchError(
             std::string("Не удалось определить, где установлена игра: ") + std::strerror(errno));
     const std::string dir = self.substr(0, self.rfind('/'));
+#ifdef VISELITSA_BUILD_DIR
     if (dir == canonical(VISELITSA_BUILD_DIR))
         return { VISELITSA_BUILD_GAME, VISELITSA_SOURCE_DATA_DIR };
+#endif
     return { dir + "/" VISELITSA_GAME_FROM_BINDIR, dir + "/" VISELITSA_DATA_FROM_BINDIR };
 }
 
