@@ -48,7 +48,8 @@ appstream)
     ! grep -q 'not recognized' <<<"$probe" || overrides=()
     appstreamcli validate --no-net --pedantic "${overrides[@]}" "$metainfo"
     appstreamcli validate-tree --no-net --pedantic "${overrides[@]}" "$out/unpacked"
-    desktop-file-validate "$out/unpacked/usr/share/applications/io.github.viselitsa.viselitsa.desktop"
+    desktop-file-validate \
+        "$out/unpacked/usr/share/applications/io.github.viselitsa.viselitsa.desktop"
     echo "desktop-file-validate: no findings"
     ;;
 autopkgtest)

@@ -23,8 +23,8 @@ for what in "validate $metainfo" "validate-tree $stage"; do
     # shellcheck disable=SC2086 # the command and its file, split on purpose
     report=$(appstreamcli $what --no-net --pedantic "${overrides[@]}" 2>&1) \
         || fail "appstreamcli $what: $report"
-    ! grep -E '^[EWIP]: ' <<<"$report" | grep -Ev ': (url-homepage-missing|unknown-tag developer)$' \
-        || fail "appstreamcli $what reports the notes above"
+    ! grep -E '^[EWIP]: ' <<<"$report" \
+        | grep -Ev ': (url-homepage-missing|unknown-tag developer)$' || fail "appstreamcli $what reports the notes above"
 done
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
