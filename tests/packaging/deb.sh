@@ -54,8 +54,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 depends=$(field Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+# Debian 13 renamed the libraries whose ABI changed with the 64-bit time_t (libqt6core6t64).
 for needed in libqt6widgets6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-dejavu-core; do
-    grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
+    grep -qxF -e "$needed" -e "${needed}t64" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 # Installable here: apt resolves every dependency (a simulation, nothing is installed).
