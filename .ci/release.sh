@@ -11,6 +11,7 @@ release=$1 dir=$2 commit=$3 repo=$4 cache=$5
 # The first process of a pid namespace gets no default action for these: say it.
 trap 'exit 143' TERM INT HUP
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=.ci/lib.sh
 . "$here/lib.sh"
 root=$dir/root
 results=$dir/results
@@ -36,7 +37,8 @@ step() {
 in_system() {
     local cwd=/root
     [ ! -d "$root/root/viselitsa" ] || cwd=/root/viselitsa
-    ${in_system_exec:+exec} chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb ${DISPLAY:+DISPLAY=$DISPLAY} ${CI:+CI=$CI} \
+    ${in_system_exec:+exec} chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb \
+        ${DISPLAY:+DISPLAY=$DISPLAY} ${CI:+CI=$CI} \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$cwd" "$@"
 }
@@ -118,7 +120,7 @@ start_display() {
 # The play command until its window maps; then the game is ended (SIGTERM).
 play() {
     start_display || return 1
-    local start pid window= status=0
+    local start pid window='' status=0
     start=$(date +%s%N)
     (in_system_exec=1 in_system scripts/run.sh >"$dir/play.log" 2>&1) &
     pid=$!
