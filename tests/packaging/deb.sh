@@ -5,8 +5,9 @@
 # files (man pages compressed, plus the changelog and copyright) with the right modes; its
 # dependencies name the Qt libraries, the Qt platform plugins and the font; apt can install it
 # here; every program is hardened (fortify on every compile, bind-now on every link), stripped,
-# and has its debug symbols in the -dbgsym package. Unpacked, the launcher prepares a game
-# folder in an empty HOME and the packaged game shows its window under Xvfb.
+# names no path of the build, and has its debug symbols in the -dbgsym package. Unpacked, the
+# launcher prepares a game folder in an empty HOME and the packaged game shows its window
+# under Xvfb.
 # Skipped (77) where dpkg-buildpackage, dh or lintian is missing.
 # Usage: deb.sh SOURCE_DIR OUT_DIR EXPECTED_LIST VERSION SHIPPED_DATA_DIR, with
 # VISELITSA_GAME_FILES set for the launcher tests it runs on the package.
@@ -54,8 +55,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 depends=$(field Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+# Debian 13 renamed the libraries whose ABI changed with the 64-bit time_t (libqt6core6t64).
 for needed in libqt6widgets6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-dejavu-core; do
-    grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
+    grep -qxF -e "$needed" -e "${needed}t64" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 # Installable here: apt resolves every dependency (a simulation, nothing is installed).
@@ -88,6 +90,12 @@ for program in "${programs[@]}"; do
     [ -f "$debug" ] && readelf -S "$debug" | grep -q '\.debug_info' \
         || fail "$program: no debug symbols at ${debug#"$out"/dbgsym}"
 done
+# Nothing in the programs names the folder the package was built in (package.sh builds in
+# .../viselitsa-VERSION): such a path makes the .deb differ with where it was built.
+tied=$(for program in "${programs[@]}"; do
+           grep -laF "/viselitsa-$version/" "$unpacked/$program" || true
+       done)
+[ -z "$tied" ] || fail "programs that name the build folder: $tied"
 # The word checker and the game print through the fortified functions where they can.
 nm -D "$unpacked/usr/games/viselitsa-words" | grep -q '__snprintf_chk' \
     || fail "viselitsa-words calls no fortified function"

@@ -11,13 +11,20 @@ icons=$stage/usr/share/icons/hicolor
 fail() { echo "FAIL: $*"; exit 1; }
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
-# --strict fails on errors, warnings and infos; the pedantic notes never fail it, so any
-# line of the report counts.
+# Every note of the report counts, pedantic ones too, but two that the game cannot clear:
+# - url-homepage-missing (a warning since AppStream 1.0): the game has no public address yet,
+#   and one is not made up; the validators that know the tag are told it is only pedantic.
+# - unknown-tag developer (an info before AppStream 1.0, as on Debian 12): the <developer>
+#   block that 1.0 asks for instead of the deprecated <developer_name>.
+overrides=(--override=url-homepage-missing=pedantic)
+probe=$(appstreamcli validate --no-net "${overrides[@]}" "$metainfo" 2>&1) || true
+! grep -q 'not recognized' <<<"$probe" || overrides=()
 for what in "validate $metainfo" "validate-tree $stage"; do
     # shellcheck disable=SC2086 # the command and its file, split on purpose
-    report=$(appstreamcli $what --no-net --strict --pedantic 2>&1) \
+    report=$(appstreamcli $what --no-net --pedantic "${overrides[@]}" 2>&1) \
         || fail "appstreamcli $what: $report"
-    ! grep -E '^[EWIP]: ' <<<"$report" || fail "appstreamcli $what reports the notes above"
+    ! grep -E '^[EWIP]: ' <<<"$report" \
+        | grep -Ev ': (url-homepage-missing|unknown-tag developer)$' || fail "appstreamcli $what reports the notes above"
 done
 
 key() { sed -n "s/^$1=//p" "$desktop"; }
@@ -39,7 +46,8 @@ file -b "$icons/scalable/apps/viselitsa.svg" | grep -q '^SVG Scalable Vector Gra
 tag() { sed -n "s|^ *<$1>\(.*\)</$1>\$|\1|p" "$metainfo"; }
 [ "$(tag project_license)" = GPL-3.0-or-later ] || fail "project_license is '$(tag project_license)'"
 [ "$(tag metadata_license)" = CC0-1.0 ] || fail "metadata_license is '$(tag metadata_license)'"
-[ -n "$(tag developer_name)" ] || fail "no developer_name"
+grep -A1 '<developer id="[a-z.]*">' "$metainfo" | grep -q '<name>Viselitsa Developers</name>' \
+    || fail "no developer with an id and a name"
 grep -q '<content_attribute id="violence-cartoon">' "$metainfo" \
     || fail "the content rating does not state the figure on the gallows"
 # Every release has notes.
