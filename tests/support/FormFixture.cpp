@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 namespace testing_support {
@@ -60,6 +61,17 @@ void FormTest::init()
 void FormTest::cleanup()
 {
     m_fx.tearDown();
+}
+
+bool useOffscreenScreens(const QTemporaryDir &folder, const char *screens)
+{
+    QFile config(folder.filePath("screens.json"));
+    if (!folder.isValid() || !config.open(QIODevice::WriteOnly))
+        return false;
+    config.write(QByteArray(R"({ "screens": )") + screens + " }\n");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    return true;
 }
 
 } // namespace testing_support

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
@@ -69,5 +70,10 @@ inline bool isWhite(const QImage &image, int x, int y)
 {
     return image.pixel(x, y) == qRgb(255, 255, 255);
 }
+
+// For a test's main, before the application starts: the offscreen platform with the screens
+// of `screens` (its JSON list of screens), from a file in `folder`. False when it cannot be
+// written.
+bool useOffscreenScreens(const QTemporaryDir &folder, const char *screens);
 
 } // namespace testing_support

@@ -10,7 +10,6 @@
 #include "ui/widgets/WindowPlace.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,16 +154,11 @@ void ScreenFitTest::placeWhereThePlayerMovedTheWindow()
 // The one small screen and its factor, before the application starts.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    QFile config(folder.filePath("screens.json"));
-    if (!folder.isValid() || !config.open(QIODevice::WriteOnly))
-        return 1;
-    config.write(R"({ "screens": [
+    const QTemporaryDir folder;
+    if (!testing_support::useOffscreenScreens(folder, R"([
   { "name": "small", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96 }
-] }
-)");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+])"))
+        return 1;
     qputenv("QT_SCALE_FACTOR", "2");
 
     QApplication application(argc, argv);

@@ -8,7 +8,6 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -143,19 +142,14 @@ void ScreenMoveTest::pictureFollowsTheScreensScale()
 // starts; the window starts on the first.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    QFile config(folder.filePath("screens.json"));
-    if (!folder.isValid() || !config.open(QIODevice::WriteOnly))
-        return 1;
-    config.write(R"({ "screens": [
+    const QTemporaryDir folder;
+    if (!testing_support::useOffscreenScreens(folder, R"([
   { "name": "1.5", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
   { "name": "3", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
   { "name": "2", "x": 2048, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
   { "name": "1", "x": 3072, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 }
-] }
-)");
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+])"))
+        return 1;
     // The scales by the toolkit's own per-screen factors, which every Qt 6 applies alike: the
     // offscreen platform's own "dpr" setting reached the windows on Qt 6.4, but on 6.8 they
     // stayed at 1 on every screen.
