@@ -2,6 +2,8 @@
 # shellcheck shell=bash
 # What .ci/run and .ci/release.sh share. Sourced, not run.
 
+# Debian's mirror, for the callers' debootstrap.
+# shellcheck disable=SC2034 # used by the scripts that source this
 mirror=http://deb.debian.org/debian
 
 # has_mounts DIR: whether anything is mounted at DIR or under it, as this process sees it.
