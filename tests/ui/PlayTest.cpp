@@ -458,6 +458,21 @@ void PlayTest::pictureSurvivesTheScoreList()
     QVERIFY(isBlack(m_fx.picture(), 40, 30));
 }
 
+// The times hold for the release build. AddressSanitizer's checks make every step several times
+// slower, and its tests run side by side: there the bars are wider, still far below what an
+// unbounded layout or read would take.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kSlower = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 kSlower = 4;
+#else
+constexpr qint64 kSlower = 1;
+#endif
+#else
+constexpr qint64 kSlower = 1;
+#endif
+
 void PlayTest::millionLineScoreFileShowsInAboutASecond()
 {
     {
@@ -475,13 +490,13 @@ void PlayTest::millionLineScoreFileShowsInAboutASecond()
     qInfo("a million lines shown in %lld ms", elapsed);
     QCOMPARE(form()->LB->model()->rowCount(), 1'000'000);
     QCOMPARE(form()->LB->model()->index(999'999, 0).data().toString(), QString("Игрок 123"));
-    QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 3000 * kSlower, qPrintable(QString::number(elapsed)));
 
     // Scrolling to the end must not lay out every row on the way.
     timer.restart();
     form()->LB->scrollToBottom();
     form()->repaint();
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 1000 * kSlower, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_MAIN(PlayTest)
