@@ -239,9 +239,11 @@ app=
 # What Orca said, one utterance a line, and the game's announcements among it in their order.
 sed -n "s/.* - SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$HOME/orca.log" >"$HOME/spoken.txt"
 unheard=0
-# The window as Orca first announces it: by its name and its role.
-if [ "$(grep -m 1 -x '.*frame\.' "$HOME/spoken.txt")" != "Виселица frame." ]; then
-    echo "the window was announced as: $(grep -m 1 -x '.*frame\.' "$HOME/spoken.txt")"
+# The window as Orca first announces it: by its name and its role (Debian 13's Orca says it
+# without the full stop).
+window_said=$(grep -m 1 -xE '.*frame\.?' "$HOME/spoken.txt") || true
+if [ "${window_said%.}" != "Виселица frame" ]; then
+    echo "the window was announced as: $window_said"
     unheard=$((unheard + 1))
 fi
 heard=0

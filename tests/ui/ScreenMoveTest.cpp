@@ -144,10 +144,10 @@ int main(int argc, char *argv[])
 {
     const QTemporaryDir folder;
     if (!testing_support::useOffscreenScreens(folder, R"([
-  { "name": "1.5", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
-  { "name": "3", "x": 1024, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
-  { "name": "2", "x": 2048, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 },
-  { "name": "1", "x": 3072, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 }
+  { "name": "1.5", "x": 0, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96 },
+  { "name": "3", "x": 2048, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96 },
+  { "name": "2", "x": 4096, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96 },
+  { "name": "1", "x": 6144, "y": 0, "width": 2048, "height": 1536, "logicalDpi": 96 }
 ])"))
         return 1;
     // The scales by the toolkit's own per-screen factors, which every Qt 6 applies alike: the
