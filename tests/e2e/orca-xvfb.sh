@@ -163,17 +163,26 @@ handed() {
 declare -A awaited
 patience=200
 # Waits until `text` has been handed to speech-dispatcher once more than before: 20 s at most,
-# 1 s once something was missed, so that a game without its announcements is still played to
-# its end, quickly.
+# 1 s once one of the game's announcements was missed, so that a game without them is still
+# played to its end, quickly. Orca's own speech (`own`) is only waited for: a name Orca says as
+# "Счет." or, as Debian 13's does, within a longer line ("Счет List with 3 items Счет") counts,
+# and missing it costs only the wait.
 await() {
-    local text=$1
+    local text=$1 own=${2:-} said
     awaited[$text]=$((${awaited[$text]:-0} + 1))
     for ((t = 0; t < patience; t++)); do
-        [ "$(handed | grep -c -x -F -- "$text")" -ge "${awaited[$text]}" ] && return 0
+        if [ -n "$own" ]; then
+            said=$(handed | grep -c -x -F -e "$text" -e "${text%.}" -e "${text%.} ${text%.}" \
+                || true)
+            said=$((said + $(handed | grep -c -F -- "${text%.} List with" || true)))
+        else
+            said=$(handed | grep -c -x -F -- "$text")
+        fi
+        [ "$said" -ge "${awaited[$text]}" ] && return 0
         sleep 0.1
     done
     echo "not spoken in $((patience / 10)) s: $text"
-    patience=10
+    [ -n "$own" ] || patience=10
     return 1
 }
 
@@ -216,10 +225,14 @@ act() {
 }
 played=true
 for step in "${steps[@]}"; do
-    IFS='|' read -r _ action text <<<"$step"
+    IFS='|' read -r label action text <<<"$step"
     # shellcheck disable=SC2086 # the action's words are its arguments
     act $action
-    await "$text" || played=false
+    if [ -n "$label" ]; then
+        await "$text" || played=false
+    else
+        await "$text" own || true
+    fi
 done
 
 # Orca writes its log as it exits, and sees the signal only when an event wakes it: stop
