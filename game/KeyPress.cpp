@@ -6,6 +6,7 @@
 #include "facts/GameFiles.h"
 #include "facts/Letters.h"
 #include "facts/Scoring.h"
+#include "platform/Windows1251.h"
 #include "scores/Scores.h"
 
 #include <algorithm>
@@ -137,8 +138,7 @@ KeyKind kindOf(std::uint8_t typed)
         return KeyKind::Yo;
     if (typed == ' ')
         return KeyKind::Space;
-    // The control codes are the same in Windows-1251 as in ASCII.
-    if (typed < 0x20 || typed == 0x7F)
+    if (platform::isControlCode(typed))
         return KeyKind::Control;
     return KeyKind::Other;
 }

@@ -12,4 +12,11 @@ char16_t cp1251ToUnicode(std::uint8_t byte);
 // The byte for a character, or -1 when Windows-1251 has none.
 int unicodeToCp1251(char32_t character);
 
+// The control codes (0x00-0x1F, 0x7F) are the same in Unicode and Windows-1251: they need no
+// conversion, and they are no typed text.
+constexpr bool isControlCode(char32_t character)
+{
+    return character < 0x20 || character == 0x7F;
+}
+
 } // namespace platform

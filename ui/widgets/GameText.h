@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Windows1251.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,12 +26,7 @@ std::string toWindows1251(const QString &text);
 std::uint8_t toByte(char32_t character);
 QString fromByte(std::uint8_t byte);
 
-// The control codes (0x00-0x1F, 0x7F) are the same in Unicode and Windows-1251: they need no
-// conversion, and they are no typed text.
-constexpr bool isControlCode(char32_t character)
-{
-    return character < 0x20 || character == 0x7F;
-}
+using platform::isControlCode;
 
 // Text that comes from the host rather than the game (paths, the system's error texts).
 QString hostText(std::string_view bytes);
