@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 command -v xgettext >/dev/null || { echo "SKIP: no xgettext (Debian package gettext)"; exit 77; }
 cd "$source"
-mapfile -t files < <(find packaging tools platform -name '*.cpp' | LC_ALL=C sort)
+mapfile -t files < <(find launcher packaging tools platform -name '*.cpp' | LC_ALL=C sort)
 LC_ALL=C.UTF-8 xgettext --from-code=UTF-8 --language=C++ --keyword=tr --keyword=text \
     --no-location -o "$work/marked.pot" "${files[@]}" 2>"$work/xgettext.err" \
     || { cat "$work/xgettext.err"; exit 1; }
