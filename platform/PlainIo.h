@@ -25,4 +25,11 @@ int readWholeFile(const std::string &path, std::string &bytes);
 // that made no progress and gave no reason).
 int writeAll(int fd, std::string_view bytes);
 
+// A file-size limit (ulimit -f) reached inside a write must fail that write with EFBIG like any
+// other write error. The default action of SIGXFSZ would end the program instead, with the file
+// half written and nothing said, so it is ignored, as servers that write files do; a handler
+// that the program installed itself is left alone. One cheap call: callers make it before they
+// write.
+void ignoreFileSizeSignal();
+
 } // namespace platform

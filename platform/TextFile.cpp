@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,22 +20,6 @@ namespace platform {
 
 namespace {
 constexpr std::size_t kReadBuffer = 16 * 1024;
-
-// A file-size limit (ulimit -f) that ends inside a line must fail the write with EFBIG like any
-// other write error. The default action of SIGXFSZ would end the game instead, with the line
-// half written, so it is ignored, as servers that write files do; a handler that the program
-// installed itself is left alone. Checked before every write, being one cheap call.
-void ignoreFileSizeSignal()
-{
-    struct sigaction current = {};
-    if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
-        return;
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, nullptr);
-}
-
 } // namespace
 
 // Another copy of the game holds the lock only while it writes one line or reads the list, so

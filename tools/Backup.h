@@ -12,7 +12,11 @@ inline constexpr int kMaxBackupNumber = 99;
 struct Backup
 {
     std::string name; // the file written, or the last name tried
-    int error = 0; // 0 once written; else the errno, EEXIST when every name was taken
+    int error = 0; // 0 once written; else the errno of the open, the write or the close
+    // Every name from FILE.bak to FILE.bak.99 was there already. Told apart from `error`: a
+    // name that cannot be made for another reason (a read-only folder, a name too long) is
+    // not a name taken.
+    bool allTaken = false;
 };
 
 // Keeps `bytes` in a new file beside `file`: FILE.bak, or when that exists the first free one

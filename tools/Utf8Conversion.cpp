@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Utf8Conversion.h"
 
+#include "WordLines.h"
 #include "platform/Utf8.h"
 #include "platform/Windows1251.h"
 
@@ -27,31 +28,28 @@ Conversion utf8ToCp1251(std::string_view utf8)
 {
     Conversion out;
     out.bytes.reserve(utf8.size());
-    std::size_t line = 1, column = 0;
-    bool afterCr = false;
-    bool first = true;
-    while (!utf8.empty()) {
-        char32_t c = platform::takeUtf8Character(utf8);
-        if (std::exchange(first, false) && c == kByteOrderMark)
-            continue;
-        if (c == '\n' && afterCr) {
-            out.bytes += '\n';
-            afterCr = false;
-            continue;
+    // The lines are the word files' own; the line ends between them are copied as they are.
+    const char *copied = utf8.data();
+    std::size_t line = 0;
+    bool atStart = true;
+    forEachLine(utf8, platform::kLineEndsOnly, [&](std::string_view text, bool) {
+        out.bytes.append(copied, static_cast<std::size_t>(text.data() - copied));
+        copied = text.data() + text.size();
+        ++line;
+        std::size_t column = 0;
+        while (!text.empty()) {
+            const char32_t c = platform::takeUtf8Character(text);
+            if (std::exchange(atStart, false) && c == kByteOrderMark)
+                continue;
+            ++column;
+            std::optional<char> byte = toCp1251(c);
+            if (!byte)
+                out.unmapped.push_back({ line, column, c });
+            out.bytes += byte.value_or('?');
         }
-        afterCr = c == '\r';
-        if (c == '\r' || c == '\n') {
-            out.bytes += static_cast<char>(c);
-            ++line;
-            column = 0;
-            continue;
-        }
-        ++column;
-        std::optional<char> byte = toCp1251(c);
-        if (!byte)
-            out.unmapped.push_back({ line, column, c });
-        out.bytes += byte.value_or('?');
-    }
+        atStart = false;
+    });
+    out.bytes.append(copied, static_cast<std::size_t>(utf8.data() + utf8.size() - copied));
     return out;
 }
 

@@ -89,19 +89,19 @@ std::vector<Finding> checkWordFile(std::string_view bytes)
     if (looksLikeUtf8(bytes))
         return { { 0, Problem::LooksLikeUtf8 } };
 
-    WordLines file = readWordLines(bytes);
+    // Only the lines the game may pick are kept; the others are counted.
+    WordLines file = readWordLines(bytes, facts::kPickableLines);
     std::vector<Finding> out;
-    if (file.lines.empty())
+    if (file.count == 0)
         out.push_back({ 0, Problem::NoLines });
 
     std::map<std::string_view, std::size_t> seen;
-    std::size_t checked = std::min(file.lines.size(), facts::kPickableLines);
-    for (std::size_t i = 0; i < checked; ++i)
+    for (std::size_t i = 0; i < file.lines.size(); ++i)
         checkLine(i + 1, file.lines[i], seen, out);
-    if (file.lines.size() > facts::kPickableLines)
-        out.push_back({ facts::kPickableLines + 1, Problem::NeverPicked, 0, 0, file.lines.size() });
+    if (file.count > facts::kPickableLines)
+        out.push_back({ facts::kPickableLines + 1, Problem::NeverPicked, 0, 0, file.count });
     if (file.unreadLines > 0)
-        out.push_back({ file.lines.size() + 1, Problem::CtrlZAtStart, 0, 0, file.unreadLines });
+        out.push_back({ file.count + 1, Problem::CtrlZAtStart, 0, 0, file.unreadLines });
     return out;
 }
 

@@ -21,11 +21,11 @@ FixedFile fixWordFile(std::string_view bytes)
         bytes = cp1251;
     }
     out.bytes.reserve(bytes.size() + bytes.size() / 8);
-    for (std::string_view line : splitLines(bytes)) {
+    forEachLine(bytes, platform::kLineEndsOnly, [&](std::string_view line, bool) {
         for (char c : line)
             out.bytes += static_cast<char>(facts::toGameLetter(static_cast<std::uint8_t>(c)));
         out.bytes += "\r\n";
-    }
+    });
     return out;
 }
 

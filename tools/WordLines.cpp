@@ -1,30 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WordLines.h"
 
-#include "platform/LineSplitter.h"
-
-#include <limits>
-
 namespace wordtools {
 
 std::vector<std::string_view> splitLines(std::string_view bytes)
 {
     std::vector<std::string_view> lines;
-    for (const platform::BufferLine &line :
-        platform::splitLines(bytes, platform::kLineEndsOnly).lines)
-        lines.push_back(line.text);
+    forEachLine(bytes, platform::kLineEndsOnly,
+        [&](std::string_view text, bool) { lines.push_back(text); });
     return lines;
 }
 
-WordLines readWordLines(std::string_view bytes)
+WordLines readWordLines(std::string_view bytes, std::size_t keep)
 {
     // The game's rules, but a line over the game's bound is reported at its full length.
     const platform::LineRules rules { true, std::numeric_limits<std::size_t>::max() };
-    platform::BufferLines split = platform::splitLines(bytes, rules);
     WordLines result;
-    for (const platform::BufferLine &line : split.lines)
-        result.lines.push_back({ line.text, line.cutByCtrlZ });
-    result.unreadLines = splitLines(split.unread).size();
+    const std::string_view unread = forEachLine(bytes, rules, [&](std::string_view text, bool cut) {
+        if (result.count++ < keep)
+            result.lines.push_back({ text, cut });
+    });
+    forEachLine(
+        unread, platform::kLineEndsOnly, [&](std::string_view, bool) { ++result.unreadLines; });
     return result;
 }
 
