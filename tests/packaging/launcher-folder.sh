@@ -96,14 +96,15 @@ done
 [ "$(ls -A "$folder" | wc -l)" = "${#files[@]}" ] \
     || fail "stray files left: $(ls -A "$folder" | tr '\n' ' ')"
 
-# The failures, in each language: the message's beginning and the system's reason.
+# The failures, in each language, word for word with the system's reason: each part in its
+# place, so that a translation that swaps them does not pass.
 for language in "${languages[@]}"; do
 if [ "$language" = ru ]; then
-    cannot_create='Не удалось создать папку игры «%s»' cannot_read='Не удалось прочитать файл игры'
-    cannot_start='Не удалось запустить игру'
+    cannot_create='Не удалось создать папку игры «%s»' cannot_read='Не удалось прочитать файл игры «%s»'
+    cannot_start='Не удалось запустить игру «%s»'
 else
-    cannot_create="Cannot create the game folder '%s'" cannot_read="Cannot read the game's file"
-    cannot_start='Cannot start the game'
+    cannot_create="Cannot create the game folder '%s'" cannot_read="Cannot read the game's file '%s'"
+    cannot_start="Cannot start the game '%s'"
 fi
 # The system's reasons in the language, from its own catalogue.
 mapfile -t settings < <(language_env "$language")
@@ -128,7 +129,8 @@ mv "$prefix/share/games/viselitsa/word4.resurs" "$work/word4.resurs"
 launch "$home"
 mv "$work/word4.resurs" "$prefix/share/games/viselitsa/word4.resurs"
 [ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
-grep -q "$cannot_read.*word4.resurs.*$no_file" "$work/err" \
+# shellcheck disable=SC2059 # the message is the pattern
+[ "$(cat "$work/err")" = "viselitsa: $(printf "$cannot_read" "$prefix/games/../share/games/viselitsa/word4.resurs"): $no_file" ] \
     || fail "no clear message: $(cat "$work/err")"
 [ ! -s "$work/out" ] || fail "the game was started"
 launch "$home"                                           # the next start completes the folder
@@ -141,7 +143,8 @@ mv "$prefix/libexec/viselitsa/viselitsa" "$work/game"
 launch "$home"
 mv "$work/game" "$prefix/libexec/viselitsa/viselitsa"
 [ "$rc" != 0 ] && [ "$rc" != 42 ] || fail "exit status $rc"
-grep -q "$cannot_start.*$no_file" "$work/err" \
+# shellcheck disable=SC2059 # the message is the pattern
+[ "$(cat "$work/err")" = "viselitsa: $(printf "$cannot_start" "$prefix/games/../libexec/viselitsa/viselitsa"): $no_file" ] \
     || fail "no clear message: $(cat "$work/err")"
 done
 language=
