@@ -1,27 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "facts/GameFileNames.h"
+
 #include <cstddef>
 
-// The files the game plays with, all in its working folder. facts/CMakeLists.txt reads the list
-// below, one quoted name a line, for the shipped data, and the two counts: keep that form.
+// The files the game plays with, all in its working folder.
 namespace facts {
 
 inline constexpr int kCategories = 6; // one word list each
 inline constexpr int kScoreFiles = 2; // one for each game type
 
-// The six word lists, category 1 to 6, then the score files of the single game (game type 1)
-// and of the until-loss game (game type 2).
-inline constexpr const char *kGameFiles[] = {
-    "word1.resurs",
-    "word2.resurs",
-    "word3.resurs",
-    "word4.resurs",
-    "word5.resurs",
-    "word6.resurs",
-    "1.resurs",
-    "2.resurs",
-};
+// kGameFiles (facts/GameFileNames.h, made from the list in facts/CMakeLists.txt): the six word
+// lists, category 1 to 6, then the score files of the single game (game type 1) and of the
+// until-loss game (game type 2).
 inline constexpr std::size_t kGameFileCount = sizeof kGameFiles / sizeof *kGameFiles;
 static_assert(kGameFileCount == kCategories + kScoreFiles);
 

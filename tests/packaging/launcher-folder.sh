@@ -7,7 +7,7 @@
 # has. The game is a stand-in script here (this test needs no display); the launcher finds it,
 # as it finds the real one, beside itself in the install. Usage: launcher-folder.sh STAGE_DIR SHIPPED_DATA_DIR,
 # with the game's file names in VISELITSA_GAME_FILES (space-separated; CMake passes the list it
-# reads from facts/GameFiles.h).
+# sets in facts/CMakeLists.txt).
 set -euo pipefail
 stage=$1 shipped=$2
 read -ra files <<<"${VISELITSA_GAME_FILES:?the names of the game files, space-separated}"

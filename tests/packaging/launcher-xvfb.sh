@@ -6,7 +6,7 @@
 # folder the launcher cannot make is reported in a dialog (in English, and in Russian under a
 # Russian locale), and it exits non-zero once that is closed; in a Wayland-only session the
 # game's start shows nothing of X11 on the terminal. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR, with the game's
-# file names in VISELITSA_GAME_FILES (space-separated, from facts/GameFiles.h through CMake).
+# file names in VISELITSA_GAME_FILES (space-separated, the list in facts/CMakeLists.txt).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 stage=$1 build_launcher=$2 source_data=$3
