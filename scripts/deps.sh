@@ -17,7 +17,8 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 # clang for the fuzzers, clang-format for the check of the sources' layout, shellcheck for the
 # scripts', a second font for
 # the design-density test, Orca with its speech stack and a window manager for the
-# screen-reader test, and the validators, dpkg and lintian tools, man-db and librsvg for the
+# screen-reader test, GObject's Python bindings to the accessibility bus for reading the failure
+# box's text, and the validators, dpkg and lintian tools, man-db and librsvg for the
 # package, its manual pages and its icons. libclang-rt-dev is the fuzzer and sanitizer runtime of
 # the release's default clang, whatever its version; build-essential is what dpkg-checkbuilddeps
 # asks of every package build.
@@ -25,7 +26,7 @@ test=(libgtest-dev libbenchmark-dev python3 locales libc-l10n xvfb xauth xdotool
       x11-utils imagemagick weston qt6-wayland clang libclang-rt-dev clang-format shellcheck
       desktop-file-utils appstream file dpkg-dev build-essential fonts-dejavu-extra
       orca speech-dispatcher speech-dispatcher-espeak-ng openbox at-spi2-core dbus-daemon procps
-      debhelper lintian man-db librsvg2-bin)
+      debhelper lintian man-db librsvg2-bin python3-gi gir1.2-atspi-2.0)
 
 case "${1:-run}" in
 run) wanted=("${run[@]}" "${build[@]}") ;;

@@ -4,8 +4,10 @@
 # creates the game folder and the game's window appears, with the game running in that folder;
 # so does the build tree's launcher that scripts/run.sh starts, with the source tree's lists; a
 # folder the launcher cannot make is reported in a dialog (in English, and in Russian under a
-# Russian locale), and it exits non-zero once that is closed; in a Wayland-only session the
-# game's start shows nothing of X11 on the terminal. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR, with the game's
+# Russian locale) whose heading and reason are read as a screen reader reads them, and it exits
+# non-zero once that is closed; with the offscreen platform asked for, the failure is told on the
+# terminal alone and the launcher ends at once, without a box nobody can see; in a Wayland-only
+# session the game's start shows nothing of X11 on the terminal. Usage: launcher-xvfb.sh STAGE_DIR BUILD_TREE_LAUNCHER|- SOURCE_DATA_DIR, with the game's
 # file names in VISELITSA_GAME_FILES (space-separated, the list in facts/CMakeLists.txt).
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
@@ -19,11 +21,18 @@ find_languages "$work/locales"
 
 xvfb_start "$work" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=$xvfb_display
+# A private session bus, for the accessibility bus that the dialog's text is read through.
+bus=
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 \
+    | { read -r address; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS=$address; bus=$pid"; })"
+keep_scratch() { [ -z "$bus" ] || kill "$bus" 2>/dev/null || true; }
 
 # Starts a launcher in the background with a bare environment.
 # Arguments: the launcher, HOME, then further VAR=value settings. Sets app.
 launch() {
-    env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$2" "${@:3}" "$1" \
+    env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$2" \
+        DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        "${@:3}" "$1" \
         </dev/null >"$work/out" 2>"$work/err" &
     app=$!
 }
@@ -58,28 +67,47 @@ if [ "$build_launcher" != - ]; then
     expect_game_in_folder "$build_launcher" "$(dirname "$build_launcher")/viselitsa" "$source_data"
 fi
 
-# An uncreatable folder: the message goes to stderr and to a dialog; closing the dialog ends
-# the launcher with a failure status.
+# An uncreatable folder: the message goes to stderr and to a dialog, which says, in the
+# player's language, that the game could not be started and why (the same line); closing the
+# dialog ends the launcher with a failure status.
 : > "$work/plain-file"
 for language in "${languages[@]}"; do
-    if [ "$language" = ru ]; then
-        message="Не удалось создать папку игры «$work/plain-file/viselitsa»"
-    else
-        message="Cannot create the game folder '$work/plain-file/viselitsa': Not a directory"
-    fi
     mapfile -t settings < <(language_env "$language")
+    not_dir=$(env -i "${settings[@]}" bash -c 'cd /etc/passwd' 2>&1 | sed 's/.*: //' || true)
+    if [ "$language" = ru ]; then
+        heading="Игру не удалось запустить."
+        message="Не удалось создать папку игры «$work/plain-file/viselitsa»: $not_dir"
+    else
+        heading="The game could not be started."
+        message="Cannot create the game folder '$work/plain-file/viselitsa': $not_dir"
+    fi
     launch "$stage/usr/games/viselitsa" "$work" XDG_DATA_HOME="$work/plain-file" "${settings[@]}"
     window=$(window_of "$app") || true
     [ -n "$window" ] || fail "$language: no dialog appeared"
     [ "$(xdotool getwindowname "$window")" = "Виселица" ] \
         || fail "$language: dialog titled '$(xdotool getwindowname "$window")'"
-    grep -qF "$message" "$work/err" || fail "$language: no message on stderr"
+    [ "$(head -n 1 "$work/err")" = "viselitsa: $message" ] || fail "$language: no message on stderr"
+    text=$(timeout 30 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/box-text.py" "$app") \
+        || fail "$language: the dialog's text cannot be read"
+    [ "$text" = "$heading"$'\n\n'"$message" ] || fail "$language: the dialog says: $text"
     xdotool windowfocus --sync "$window" key Return
     rc=0
     timeout 10 tail --pid="$app" -f /dev/null || fail "the launcher did not end when the dialog closed"
     wait "$app" || rc=$?
     app=
     [ "$rc" = 1 ] || fail "$language: exit status $rc after the dialog, expected 1"
+done
+
+# The offscreen platform asked for, with an X display there: the failure is told on stderr and
+# the launcher ends, holding no dialog that nobody can see.
+for platform in offscreen minimal; do
+    rc=0
+    timeout 20 env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$work" \
+        XDG_DATA_HOME="$work/plain-file" QT_QPA_PLATFORM=$platform "$stage/usr/games/viselitsa" \
+        </dev/null >"$work/out" 2>"$work/err" || rc=$?
+    [ "$rc" = 1 ] || fail "$platform with DISPLAY set: exit status $rc, expected 1 at once"
+    grep -qxF "viselitsa: Cannot create the game folder '$work/plain-file/viselitsa': Not a directory" \
+        "$work/err" || fail "$platform with DISPLAY set: no message on stderr"
 done
 
 # A Wayland-only session (no DISPLAY) whose compositor is gone: the game fails on Wayland,
