@@ -10,7 +10,8 @@
 #            screen, a resize), keeping its size and answering the pointer. With both an X
 #            server and a compositor, in a session that calls itself Wayland, it goes to X
 #            (XWayland on a real desktop); a QT_QPA_PLATFORM=wayland of the player's own takes
-#            it to Wayland. The window is read from the compositor's side where it can be
+#            it to Wayland. A start that fails there shows its box on Wayland, saying why.
+#            The window is read from the compositor's side where it can be
 #            (its scene graph), so no format of the client's protocol log matters.
 #            Skipped (status 77) where weston or Qt's Wayland plugin is not installed.
 # Usage: session.sh x11|wayland LAUNCHER GAME DESKTOP_FILE QT_WAYLAND_PLUGIN
@@ -250,6 +251,32 @@ press keydown super mousedown 3 mousemove_relative 60 60 sleep 0.3 mousemove_rel
     sleep 0.3 mouseup 3 keyup super
 after_request "resized by the compositor" "$asked"
 stop_game
+
+# A start that fails in a Wayland-only session shows its box there, in English here, with the
+# heading and the reason (read as a screen reader reads them, through a private session bus),
+# and ends with status 1 once the box is closed.
+bus_address='' bus=''
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 \
+    | { read -r address; read -r pid; echo "bus_address=$address; bus=$pid"; })"
+pids+=("$bus")
+: >"$work/plain-file"
+log="failure-box"
+launch failure-box "${wayland[@]}" XDG_DATA_HOME="$work/plain-file" \
+    DBUS_SESSION_BUS_ADDRESS="$bus_address" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
+wayland_window_mapped || fail "a failed start showed no box on Wayland: $(grep -v '^\[' "$work/failure-box.err")"
+reason="Cannot create the game folder '$work/plain-file/viselitsa': Not a directory"
+text=$(DBUS_SESSION_BUS_ADDRESS=$bus_address timeout 30 /usr/bin/python3 \
+    "$(dirname "${BASH_SOURCE[0]}")/../packaging/box-text.py" "$game_pid") \
+    || fail "the box's text cannot be read"
+[ "$text" = "The game could not be started."$'\n\n'"$reason" ] || fail "the box says: $text"
+read -r x1 y1 x2 y2 _ < <(game_view)
+click_at $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+press key Return
+rc=0
+timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the box did not close on Return"
+wait "$game_pid" || rc=$?
+[ "$rc" = 1 ] || fail "exit status $rc after the box, expected 1"
+grep -qxF "viselitsa: $reason" "$work/failure-box.err" || fail "no message on stderr"
 
 # Both, in a session that calls itself Wayland (where Qt on its own would take Wayland): X.
 session=(XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=KDE DISPLAY="$display")
