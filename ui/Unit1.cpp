@@ -127,19 +127,16 @@ void TForm1::bindEvents()
                 announceClick(item);
         });
     }
-    connect(
-        E, &ui::LetterBox::keyPress, this,
-        [this](std::uint8_t &key) {
-            // A character whose handler failed is not entered; the error box speaks for it.
-            if (!ui::dispatch(this, [&] { EKeyPress(E, key); })) {
-                key = 0;
-                return;
-            }
-            // The texts are built only for a screen reader that listens.
-            if (m_announcer->listening())
-                m_announcer->say(ui::keyAnnouncement(m_keyOutcome, ::GameState));
-        },
-        Qt::DirectConnection);
+    E->setKeyHook([this](std::uint8_t &key) {
+        // A character whose handler failed is not entered; the error box speaks for it.
+        if (!ui::dispatch(this, [&] { EKeyPress(E, key); })) {
+            key = 0;
+            return;
+        }
+        // The texts are built only for a screen reader that listens.
+        if (m_announcer->listening())
+            m_announcer->say(ui::keyAnnouncement(m_keyOutcome, ::GameState));
+    });
     connect(LB, &ui::ScoreList::doubleClickedAnywhere, this, [this] {
         if (ui::dispatch(this, [&] { LBClick(LB); }))
             m_announcer->say(ui::scoreListClosedAnnouncement());
