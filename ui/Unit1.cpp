@@ -18,8 +18,6 @@
 #include "facts/GameFiles.h"
 #include "scores/Scores.h"
 
-#include "ui_Unit1.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -34,43 +32,17 @@ constexpr QPoint kPosition(206, 87);
 constexpr std::size_t kLabelPiece = 4096;
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent)
+TForm1::Form::Form(QMainWindow *window)
 {
     // Before any widget exists, so that the accessibility bridge never meets the notice first.
     ui::Announcer::installAccessibleFactory();
-    Ui::TForm1 form;
-    form.setupUi(this);
-    MainMenu1 = form.MainMenu1;
-    E = form.E;
-    L = form.L;
-    S = form.S;
-    N1 = form.N1;
-    N2 = form.N2;
-    N3 = form.N3;
-    N4 = form.N4;
-    N5 = form.N5;
-    N6 = form.N6;
-    N7 = form.N7;
-    N10 = form.N10;
-    N12 = form.N12;
-    N8 = form.N8;
-    N9 = form.N9;
-    N20 = form.N20;
-    N22 = form.N22;
-    N23 = form.N23;
-    N24 = form.N24;
-    N25 = form.N25;
-    N26 = form.N26;
-    PB = form.PB;
-    M = form.M;
-    N27 = form.N27;
-    N28 = form.N28;
-    N110 = form.N110;
-    LE = form.LE;
-    LB = form.LB;
-    N11 = form.N11;
-    LELabel = form.LELabel;
+    setupUi(window);
+}
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , m_form(this)
+{
     // A fixed border with an empty title bar and no buttons in it (on Wayland no title bar:
     // Qt's own would show buttons), at the one size that the automatic size gives.
     const auto hold = ui::FixedSize::holdForPlatform();
