@@ -73,7 +73,13 @@ TForm1::TForm1(QWidget *parent)
 void TForm1::bindEvents()
 {
     using Click = void (TForm1::*)(QObject *);
-    const std::pair<QAction *, Click> clicks[] = {
+    // Named fields rather than a structured binding, which clang 14 cannot capture in a lambda.
+    struct Binding
+    {
+        QAction *item;
+        Click handler;
+    };
+    const Binding clicks[] = {
         { N2, &TForm1::N2Click },
         { N4, &TForm1::N4Click },
         { N6, &TForm1::N6Click },
@@ -89,14 +95,10 @@ void TForm1::bindEvents()
         { N28, &TForm1::N28Click },
         { N110, &TForm1::N110Click },
     };
-    for (auto [item, handler] : clicks) {
-        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
-            // Qt turns a check mark over before it reports the click; here the handlers alone
-            // set the marks, so the mark is put back as it was.
-            if (item->isCheckable())
-                item->setChecked(!checked);
-            if (ui::dispatch(this, [&] { (this->*handler)(item); }))
-                announceClick(item);
+    for (const Binding &click : clicks) {
+        connect(click.item, &QAction::triggered, this, [this, click] {
+            if (ui::dispatch(this, [&] { (this->*click.handler)(click.item); }))
+                announceClick(click.item);
         });
     }
     E->setKeyHook([this](std::uint8_t &key) {
@@ -177,41 +179,48 @@ void TForm1::N4Click(QObject *)
     close();
 }
 
+// Qt turns a checkable item's mark over as it reports the click, and for a category that is the
+// whole toggle. Of the game-type pair the clicked item ends marked and the other one not, so a
+// click on the item that carries the mark changes nothing.
+void TForm1::markClicked(QAction *item)
+{
+    if (item == N22 || item == N23) {
+        N22->setChecked(item == N22);
+        N23->setChecked(item == N23);
+    }
+}
+
 void TForm1::N6Click(QObject *)
 {
-    N6->setChecked(!N6->isChecked());
+    markClicked(N6);
 }
 void TForm1::N7Click(QObject *)
 {
-    N7->setChecked(!N7->isChecked());
+    markClicked(N7);
 }
 void TForm1::N10Click(QObject *)
 {
-    N10->setChecked(!N10->isChecked());
+    markClicked(N10);
 }
 void TForm1::N12Click(QObject *)
 {
-    N12->setChecked(!N12->isChecked());
+    markClicked(N12);
 }
 void TForm1::N8Click(QObject *)
 {
-    N8->setChecked(!N8->isChecked());
+    markClicked(N8);
 }
 void TForm1::N9Click(QObject *)
 {
-    N9->setChecked(!N9->isChecked());
+    markClicked(N9);
 }
-
 void TForm1::N22Click(QObject *)
 {
-    N22->setChecked(true);
-    N23->setChecked(false);
+    markClicked(N22);
 }
-
 void TForm1::N23Click(QObject *)
 {
-    N22->setChecked(false);
-    N23->setChecked(true);
+    markClicked(N23);
 }
 
 void TForm1::N28Click(QObject *)

@@ -155,6 +155,7 @@ private:
     void fitClient(QSize clientSize);
     game::Context context();
     void announceClick(const QAction *item);
+    void markClicked(QAction *item);
     void showScoreFile(int gameType);
     void reloadScoreList(int gameType);
 
