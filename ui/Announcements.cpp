@@ -3,6 +3,7 @@
 
 #include "ui/widgets/GameText.h"
 
+#include "facts/GameType.h"
 #include "facts/Scoring.h"
 
 #include <QStringList>
@@ -132,8 +133,8 @@ QString spokenPattern(const std::string &pattern)
 
 QString newGameAnnouncement(const game::GameState &after)
 {
-    const QString type
-        = after.GameType == 1 ? QStringLiteral("одинарная") : QStringLiteral("до проигрыша");
+    const QString type = after.GameType == facts::kSingleGame ? QStringLiteral("одинарная")
+                                                              : QStringLiteral("до проигрыша");
     return QStringLiteral("Новая игра, %1. ").arg(type) + lengthText(after.Pattern);
 }
 
@@ -171,8 +172,8 @@ QString keyAnnouncement(const game::KeyOutcome &outcome, const game::GameState &
 
 QString scoreListAnnouncement(int gameType, const std::vector<std::string> &lines)
 {
-    const QString table
-        = gameType == 1 ? QStringLiteral("Одинарная игра") : QStringLiteral("До проигрыша");
+    const QString table = gameType == facts::kSingleGame ? QStringLiteral("Одинарная игра")
+                                                         : QStringLiteral("До проигрыша");
     if (lines.empty())
         return QStringLiteral("Счёт, %1: пусто.").arg(table);
     const std::string &first = lines.front();
@@ -188,8 +189,8 @@ QString scoreListClosedAnnouncement()
 
 QString scoreResetAnnouncement(int gameType)
 {
-    return gameType == 1 ? QStringLiteral("Счёт одинарной игры обнулён.")
-                         : QStringLiteral("Счёт игры до проигрыша обнулён.");
+    return gameType == facts::kSingleGame ? QStringLiteral("Счёт одинарной игры обнулён.")
+                                          : QStringLiteral("Счёт игры до проигрыша обнулён.");
 }
 
 } // namespace ui

@@ -16,6 +16,7 @@
 #include "ui/widgets/WindowTitle.h"
 
 #include "facts/GameFiles.h"
+#include "facts/GameType.h"
 #include "scores/Scores.h"
 
 #include <algorithm>
@@ -130,12 +131,13 @@ void TForm1::announceClick(const QAction *item)
 {
     if (!m_announcer->listening())
         return;
+    const auto gameType = item == N25 || item == N28 ? facts::kSingleGame : facts::kUntilLossGame;
     if (item == N2)
         m_announcer->say(ui::newGameAnnouncement(::GameState));
     else if (item == N25 || item == N26)
-        m_announcer->say(ui::scoreListAnnouncement(item == N25 ? 1 : 2, LB->lines()));
+        m_announcer->say(ui::scoreListAnnouncement(gameType, LB->lines()));
     else if (item == N28 || item == N110)
-        m_announcer->say(ui::scoreResetAnnouncement(item == N28 ? 1 : 2));
+        m_announcer->say(ui::scoreResetAnnouncement(gameType));
 }
 
 void TForm1::fitClient(QSize clientSize)
@@ -225,23 +227,23 @@ void TForm1::N23Click(QObject *)
 
 void TForm1::N28Click(QObject *)
 {
-    scores::resetScoreFile(1);
-    reloadScoreList(1);
+    scores::resetScoreFile(facts::kSingleGame);
+    reloadScoreList(facts::kSingleGame);
 }
 void TForm1::N110Click(QObject *)
 {
-    scores::resetScoreFile(2);
-    reloadScoreList(2);
+    scores::resetScoreFile(facts::kUntilLossGame);
+    reloadScoreList(facts::kUntilLossGame);
 }
 
 void TForm1::N25Click(QObject *)
 {
-    showScoreFile(1);
+    showScoreFile(facts::kSingleGame);
 }
 
 void TForm1::N26Click(QObject *)
 {
-    showScoreFile(2);
+    showScoreFile(facts::kUntilLossGame);
 }
 
 void TForm1::showScoreFile(int gameType)

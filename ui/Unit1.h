@@ -166,7 +166,7 @@ private:
     ui::Announcer *m_announcer = nullptr;
     // What the last key that ran to its end did, for the screen reader.
     game::KeyOutcome m_keyOutcome;
-    // The score file whose lines the list holds: 1 or 2, 0 when it holds none.
+    // The game type whose score file the list holds, 0 when it holds none.
     int m_listedScoreFile = 0;
 };
 
