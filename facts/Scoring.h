@@ -20,10 +20,11 @@ constexpr std::uint8_t lossCount(int gameType)
     return gameType == kSingleGame ? kSingleLossCount : kUntilLossCount;
 }
 
-// The single game's win bonus is 5 for each letter the word is shorter than kLongestWord and
-// kBonusPerMissLeft for each miss it stayed below kSingleLossCount: a longer word lowers the
-// score.
+// The single game's win bonus is kBonusPerLetterShort for each letter the word is shorter than
+// kLongestWord and kBonusPerMissLeft for each miss it stayed below kSingleLossCount: a longer
+// word lowers the score.
 inline constexpr std::size_t kLongestWord = 30;
+inline constexpr std::uint8_t kBonusPerLetterShort = 5;
 inline constexpr std::uint8_t kBonusPerMissLeft = 10;
 
 } // namespace facts

@@ -93,8 +93,8 @@ void writeWinLine(Context ctx)
 std::uint8_t withWinBonus(const GameState &s)
 {
     const auto length = static_cast<std::uint8_t>(s.HiddenWord.size());
-    const auto lengthTerm
-        = static_cast<std::uint8_t>(5 * static_cast<std::uint8_t>(facts::kLongestWord - length));
+    const auto lengthTerm = static_cast<std::uint8_t>(
+        facts::kBonusPerLetterShort * static_cast<std::uint8_t>(facts::kLongestWord - length));
     const auto missTerm = static_cast<std::uint8_t>(
         facts::kBonusPerMissLeft * static_cast<std::uint8_t>(facts::kSingleLossCount - s.Misses));
     return static_cast<std::uint8_t>(s.Score + lengthTerm + missTerm);
