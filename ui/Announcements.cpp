@@ -4,6 +4,7 @@
 #include "ui/widgets/GameText.h"
 
 #include "facts/GameType.h"
+#include "facts/Letters.h"
 #include "facts/Scoring.h"
 
 #include <QStringList>
@@ -13,8 +14,6 @@
 namespace ui {
 
 namespace {
-
-constexpr char kHidden = '*';
 
 // The Russian noun after a number: 1 буква, 2 буквы, 5 букв, 11 букв, 21 буква.
 QString counted(int n, const char *one, const char *few, const char *many)
@@ -56,7 +55,8 @@ QString missesText(const game::GameState &s)
 // The new word's length, and its pattern when spaces show in it.
 QString lengthText(const std::string &pattern)
 {
-    const auto letters = static_cast<int>(std::count(pattern.begin(), pattern.end(), kHidden));
+    const auto letters
+        = static_cast<int>(std::count(pattern.begin(), pattern.end(), facts::kHiddenLetter));
     QString text = counted(letters, "буква", "буквы", "букв");
     if (holds(pattern, ' '))
         text += QStringLiteral(", пробелы видны: ") + spokenPattern(pattern);
@@ -116,13 +116,14 @@ QString spokenPattern(const std::string &pattern)
 {
     QStringList places;
     for (std::size_t p = 0; p < pattern.size();) {
-        if (pattern[p] != kHidden) {
+        if (pattern[p] != facts::kHiddenLetter) {
             const auto byte = static_cast<std::uint8_t>(pattern[p]);
             places << (byte == ' ' ? QStringLiteral("пробел") : letter(byte));
             ++p;
             continue;
         }
-        const std::size_t end = std::min(pattern.find_first_not_of(kHidden, p), pattern.size());
+        const std::size_t end
+            = std::min(pattern.find_first_not_of(facts::kHiddenLetter, p), pattern.size());
         const auto run = static_cast<int>(end - p);
         places << (run == 1 ? QStringLiteral("пропуск")
                             : counted(run, "пропуск", "пропуска", "пропусков"));
