@@ -18,7 +18,7 @@ void BM_AppendLine(benchmark::State &state, bool big)
     testing_support::InFolder in(
         bench::scoreFolder(big ? bench::ScoreFile::Big : bench::ScoreFile::Empty));
     for (auto _ : state)
-        scores::AppendLine(facts::scoreFileName(1), "Noname 7");
+        scores::AppendLine(facts::scoreFileName(facts::kSingleGame), "Noname 7");
 }
 BENCHMARK_CAPTURE(BM_AppendLine, empty, false);
 BENCHMARK_CAPTURE(BM_AppendLine, big, true);
@@ -28,7 +28,7 @@ template<typename Load> void loadLines(benchmark::State &state, Load load)
 {
     testing_support::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
     for (auto _ : state) {
-        auto lines = load(facts::scoreFileName(1));
+        auto lines = load(facts::scoreFileName(facts::kSingleGame));
         if (lines.size() != bench::kBigScoreLines)
             state.SkipWithError("wrong line count");
         benchmark::DoNotOptimize(lines.data());

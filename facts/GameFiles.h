@@ -2,6 +2,7 @@
 #pragma once
 
 #include "facts/GameFileNames.h"
+#include "facts/GameType.h"
 
 #include <cstddef>
 
@@ -23,16 +24,16 @@ constexpr const char *wordFileName(int category)
     return kGameFiles[category - 1];
 }
 
-// The score file of a game type: 1 the single game, any other the until-loss game.
+// The score file of a game type: kSingleGame's, or for any other type the until-loss game's.
 constexpr const char *scoreFileName(int gameType)
 {
-    return kGameFiles[gameType == 1 ? kCategories : kCategories + 1];
+    return kGameFiles[gameType == kSingleGame ? kCategories : kCategories + 1];
 }
 
 // The one line a score file holds after a reset (its line end is CR LF, as every result's).
 constexpr const char *resetLine(int gameType)
 {
-    return gameType == 1 ? "Velmorin 40" : "Velmorin 4";
+    return gameType == kSingleGame ? "Velmorin 40" : "Velmorin 4";
 }
 
 } // namespace facts

@@ -13,6 +13,9 @@ inline constexpr std::uint8_t kBigYo = 0xA8; // Ё
 inline constexpr std::uint8_t kSmallYo = 0xB8; // ё
 inline constexpr std::uint8_t kBigYe = 0xC5; // Е
 
+// What a pattern shows in the place of a letter not found yet.
+inline constexpr char kHiddenLetter = '*';
+
 // The lower-case letters а to я, 0xE0-0xFF, each 0x20 above its upper-case letter.
 constexpr bool isLowerCaseLetter(std::uint8_t byte)
 {

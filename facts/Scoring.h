@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GameType.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -8,20 +10,21 @@
 // reader tells the player how many are left.
 namespace facts {
 
-inline constexpr std::uint8_t kSingleLossCount = 6; // game type 1, misses of the one word
-inline constexpr std::uint8_t kUntilLossCount = 10; // game type 2, misses over the whole run
+inline constexpr std::uint8_t kSingleLossCount = 6; // kSingleGame, misses of the one word
+inline constexpr std::uint8_t kUntilLossCount = 10; // kUntilLossGame, misses over the whole run
 
-// The count of misses that loses a game of this type: 1 the single game, any other the
-// until-loss game.
+// The count of misses that loses a game of this type: kSingleGame's, or for any other type the
+// until-loss game's.
 constexpr std::uint8_t lossCount(int gameType)
 {
-    return gameType == 1 ? kSingleLossCount : kUntilLossCount;
+    return gameType == kSingleGame ? kSingleLossCount : kUntilLossCount;
 }
 
-// The single game's win bonus is 5 for each letter the word is shorter than kLongestWord and
-// kBonusPerMissLeft for each miss it stayed below kSingleLossCount: a longer word lowers the
-// score.
+// The single game's win bonus is kBonusPerLetterShort for each letter the word is shorter than
+// kLongestWord and kBonusPerMissLeft for each miss it stayed below kSingleLossCount: a longer
+// word lowers the score.
 inline constexpr std::size_t kLongestWord = 30;
+inline constexpr std::uint8_t kBonusPerLetterShort = 5;
 inline constexpr std::uint8_t kBonusPerMissLeft = 10;
 
 } // namespace facts

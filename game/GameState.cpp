@@ -5,7 +5,7 @@ namespace game {
 
 void startUp(GameState &state)
 {
-    state.GameType = 1;
+    state.GameType = facts::kSingleGame;
     state.CategoryCount = facts::kCategories;
     state.CategoryOn.fill(true);
     state.InGame = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "facts/GameFiles.h"
+#include "facts/GameType.h"
 #include "facts/Scoring.h"
 
 #include <array>
@@ -24,7 +25,7 @@ struct GameState
     std::array<std::uint8_t, kWrongLetterSlots> WrongLetters {}; // 0 marks an empty slot
     std::string Pattern;
     std::string HiddenWord;
-    std::uint8_t GameType = 0; // 1 single game, 2 until loss
+    std::uint8_t GameType = 0; // a facts::GameType, kSingleGame or kUntilLossGame
     bool InGame = false;
     std::uint8_t Score = 0;
     std::uint8_t Misses = 0;

@@ -4,6 +4,7 @@
 #include "PickWord.h"
 
 #include "facts/GameFiles.h"
+#include "facts/GameType.h"
 #include "facts/Letters.h"
 #include "facts/Scoring.h"
 #include "platform/Windows1251.h"
@@ -71,7 +72,8 @@ bool miss(Context ctx, std::uint8_t key)
 // misses, and must still end as soon as the line can be written.
 bool lost(const GameState &s)
 {
-    return (s.GameType == 1 || s.GameType == 2) && s.Misses >= facts::lossCount(s.GameType);
+    const bool played = s.GameType == facts::kSingleGame || s.GameType == facts::kUntilLossGame;
+    return played && s.Misses >= facts::lossCount(s.GameType);
 }
 
 void appendResult(Context ctx, const char *fileName)
@@ -82,7 +84,7 @@ void appendResult(Context ctx, const char *fileName)
 void writeWinLine(Context ctx)
 {
     GameState &s = ctx.state;
-    scores::AppendLine(facts::scoreFileName(1), *s.UnwrittenWinLine);
+    scores::AppendLine(facts::scoreFileName(facts::kSingleGame), *s.UnwrittenWinLine);
     s.UnwrittenWinLine.reset();
 }
 
@@ -91,8 +93,8 @@ void writeWinLine(Context ctx)
 std::uint8_t withWinBonus(const GameState &s)
 {
     const auto length = static_cast<std::uint8_t>(s.HiddenWord.size());
-    const auto lengthTerm
-        = static_cast<std::uint8_t>(5 * static_cast<std::uint8_t>(facts::kLongestWord - length));
+    const auto lengthTerm = static_cast<std::uint8_t>(
+        facts::kBonusPerLetterShort * static_cast<std::uint8_t>(facts::kLongestWord - length));
     const auto missTerm = static_cast<std::uint8_t>(
         facts::kBonusPerMissLeft * static_cast<std::uint8_t>(facts::kSingleLossCount - s.Misses));
     return static_cast<std::uint8_t>(s.Score + lengthTerm + missTerm);
@@ -103,7 +105,7 @@ std::uint8_t withWinBonus(const GameState &s)
 void finishWord(Context ctx, KeyOutcome &outcome)
 {
     GameState &s = ctx.state;
-    if (s.GameType == 1) {
+    if (s.GameType == facts::kSingleGame) {
         // The bonus is added and the line composed here once; a line that cannot be written is
         // kept as it is for the next key to try again.
         s.Score = withWinBonus(s);
@@ -152,7 +154,7 @@ KeyEffect guess(Context ctx, std::uint8_t key)
         return KeyEffect::Repeat;
     if (r.hits == 0)
         return miss(ctx, key) ? KeyEffect::Miss : KeyEffect::Repeat;
-    if (r.hits < kRevealedMarker && s.GameType == 1)
+    if (r.hits < kRevealedMarker && s.GameType == facts::kSingleGame)
         s.Score = static_cast<std::uint8_t>(s.Score + r.hits);
     return KeyEffect::Hit;
 }

@@ -22,7 +22,7 @@ void newGame(Context ctx)
     s.NextWrongSlot = 1;
     w.clearPicture();
     // Only the single-game mark is read; without it the game runs until loss.
-    s.GameType = w.checked(Mark::N22) ? 1 : 2;
+    s.GameType = w.checked(Mark::N22) ? facts::kSingleGame : facts::kUntilLossGame;
     s.Misses = 0;
     s.CategoryCount = 0;
     // The category marks in the order of the categories, which is the menu's order too; only the

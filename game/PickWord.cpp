@@ -3,6 +3,7 @@
 
 #include "facts/Chance.h"
 #include "facts/GameFiles.h"
+#include "facts/Letters.h"
 #include "platform/ReadLineWrapping.h"
 #include "platform/TextFile.h"
 
@@ -63,7 +64,7 @@ void PickWord(Context ctx)
 
     // Stars, with the word's spaces put back: a word may be a MiB long, so it is filled at once
     // and only its spaces are looked for, not built letter by letter.
-    s.Pattern.assign(word.size(), '*');
+    s.Pattern.assign(word.size(), facts::kHiddenLetter);
     const char *const begin = word.data();
     const char *const end = begin + word.size();
     const char *p = begin;

@@ -45,7 +45,7 @@ Conversion utf8ToCp1251(std::string_view utf8)
             std::optional<char> byte = toCp1251(c);
             if (!byte)
                 out.unmapped.push_back({ line, column, c });
-            out.bytes += byte.value_or('?');
+            out.bytes += byte.value_or(platform::kUnmappable);
         }
         atStart = false;
     });

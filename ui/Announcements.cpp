@@ -3,6 +3,8 @@
 
 #include "ui/widgets/GameText.h"
 
+#include "facts/GameType.h"
+#include "facts/Letters.h"
 #include "facts/Scoring.h"
 
 #include <QStringList>
@@ -12,8 +14,6 @@
 namespace ui {
 
 namespace {
-
-constexpr char kHidden = '*';
 
 // The Russian noun after a number: 1 буква, 2 буквы, 5 букв, 11 букв, 21 буква.
 QString counted(int n, const char *one, const char *few, const char *many)
@@ -55,7 +55,8 @@ QString missesText(const game::GameState &s)
 // The new word's length, and its pattern when spaces show in it.
 QString lengthText(const std::string &pattern)
 {
-    const auto letters = static_cast<int>(std::count(pattern.begin(), pattern.end(), kHidden));
+    const auto letters
+        = static_cast<int>(std::count(pattern.begin(), pattern.end(), facts::kHiddenLetter));
     QString text = counted(letters, "буква", "буквы", "букв");
     if (holds(pattern, ' '))
         text += QStringLiteral(", пробелы видны: ") + spokenPattern(pattern);
@@ -115,13 +116,14 @@ QString spokenPattern(const std::string &pattern)
 {
     QStringList places;
     for (std::size_t p = 0; p < pattern.size();) {
-        if (pattern[p] != kHidden) {
+        if (pattern[p] != facts::kHiddenLetter) {
             const auto byte = static_cast<std::uint8_t>(pattern[p]);
             places << (byte == ' ' ? QStringLiteral("пробел") : letter(byte));
             ++p;
             continue;
         }
-        const std::size_t end = std::min(pattern.find_first_not_of(kHidden, p), pattern.size());
+        const std::size_t end
+            = std::min(pattern.find_first_not_of(facts::kHiddenLetter, p), pattern.size());
         const auto run = static_cast<int>(end - p);
         places << (run == 1 ? QStringLiteral("пропуск")
                             : counted(run, "пропуск", "пропуска", "пропусков"));
@@ -132,8 +134,8 @@ QString spokenPattern(const std::string &pattern)
 
 QString newGameAnnouncement(const game::GameState &after)
 {
-    const QString type
-        = after.GameType == 1 ? QStringLiteral("одинарная") : QStringLiteral("до проигрыша");
+    const QString type = after.GameType == facts::kSingleGame ? QStringLiteral("одинарная")
+                                                              : QStringLiteral("до проигрыша");
     return QStringLiteral("Новая игра, %1. ").arg(type) + lengthText(after.Pattern);
 }
 
@@ -171,8 +173,8 @@ QString keyAnnouncement(const game::KeyOutcome &outcome, const game::GameState &
 
 QString scoreListAnnouncement(int gameType, const std::vector<std::string> &lines)
 {
-    const QString table
-        = gameType == 1 ? QStringLiteral("Одинарная игра") : QStringLiteral("До проигрыша");
+    const QString table = gameType == facts::kSingleGame ? QStringLiteral("Одинарная игра")
+                                                         : QStringLiteral("До проигрыша");
     if (lines.empty())
         return QStringLiteral("Счёт, %1: пусто.").arg(table);
     const std::string &first = lines.front();
@@ -188,8 +190,8 @@ QString scoreListClosedAnnouncement()
 
 QString scoreResetAnnouncement(int gameType)
 {
-    return gameType == 1 ? QStringLiteral("Счёт одинарной игры обнулён.")
-                         : QStringLiteral("Счёт игры до проигрыша обнулён.");
+    return gameType == facts::kSingleGame ? QStringLiteral("Счёт одинарной игры обнулён.")
+                                          : QStringLiteral("Счёт игры до проигрыша обнулён.");
 }
 
 } // namespace ui

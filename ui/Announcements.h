@@ -21,10 +21,10 @@ QString newGameAnnouncement(const game::GameState &after);
 // The key handler ran to its end with `outcome`, leaving the state `after`.
 QString keyAnnouncement(const game::KeyOutcome &outcome, const game::GameState &after);
 
-// A score file was loaded into the score list; `gameType` 1 or 2 tells which.
+// A score file was loaded into the score list; `gameType` tells which.
 QString scoreListAnnouncement(int gameType, const std::vector<std::string> &lines);
 QString scoreListClosedAnnouncement();
-// The score file of `gameType` 1 or 2 was reset.
+// The score file of `gameType` was reset.
 QString scoreResetAnnouncement(int gameType);
 
 // A pattern as it is heard: letters one by one, runs of hidden places counted ("2 пропуска"),

@@ -16,9 +16,8 @@
 #include "ui/widgets/WindowTitle.h"
 
 #include "facts/GameFiles.h"
+#include "facts/GameType.h"
 #include "scores/Scores.h"
-
-#include "ui_Unit1.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,43 +33,17 @@ constexpr QPoint kPosition(206, 87);
 constexpr std::size_t kLabelPiece = 4096;
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
-    : QMainWindow(parent)
+TForm1::Form::Form(QMainWindow *window)
 {
     // Before any widget exists, so that the accessibility bridge never meets the notice first.
     ui::Announcer::installAccessibleFactory();
-    Ui::TForm1 form;
-    form.setupUi(this);
-    MainMenu1 = form.MainMenu1;
-    E = form.E;
-    L = form.L;
-    S = form.S;
-    N1 = form.N1;
-    N2 = form.N2;
-    N3 = form.N3;
-    N4 = form.N4;
-    N5 = form.N5;
-    N6 = form.N6;
-    N7 = form.N7;
-    N10 = form.N10;
-    N12 = form.N12;
-    N8 = form.N8;
-    N9 = form.N9;
-    N20 = form.N20;
-    N22 = form.N22;
-    N23 = form.N23;
-    N24 = form.N24;
-    N25 = form.N25;
-    N26 = form.N26;
-    PB = form.PB;
-    M = form.M;
-    N27 = form.N27;
-    N28 = form.N28;
-    N110 = form.N110;
-    LE = form.LE;
-    LB = form.LB;
-    N11 = form.N11;
-    LELabel = form.LELabel;
+    setupUi(window);
+}
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , m_form(this)
+{
     // A fixed border with an empty title bar and no buttons in it (on Wayland no title bar:
     // Qt's own would show buttons), at the one size that the automatic size gives.
     const auto hold = ui::FixedSize::holdForPlatform();
@@ -101,7 +74,13 @@ TForm1::TForm1(QWidget *parent)
 void TForm1::bindEvents()
 {
     using Click = void (TForm1::*)(QObject *);
-    const std::pair<QAction *, Click> clicks[] = {
+    // Named fields rather than a structured binding, which clang 14 cannot capture in a lambda.
+    struct Binding
+    {
+        QAction *item;
+        Click handler;
+    };
+    const Binding clicks[] = {
         { N2, &TForm1::N2Click },
         { N4, &TForm1::N4Click },
         { N6, &TForm1::N6Click },
@@ -117,29 +96,22 @@ void TForm1::bindEvents()
         { N28, &TForm1::N28Click },
         { N110, &TForm1::N110Click },
     };
-    for (auto [item, handler] : clicks) {
-        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
-            // Qt turns a check mark over before it reports the click; here the handlers alone
-            // set the marks, so the mark is put back as it was.
-            if (item->isCheckable())
-                item->setChecked(!checked);
-            if (ui::dispatch(this, [&] { (this->*handler)(item); }))
-                announceClick(item);
+    for (const Binding &click : clicks) {
+        connect(click.item, &QAction::triggered, this, [this, click] {
+            if (ui::dispatch(this, [&] { (this->*click.handler)(click.item); }))
+                announceClick(click.item);
         });
     }
-    connect(
-        E, &ui::LetterBox::keyPress, this,
-        [this](std::uint8_t &key) {
-            // A character whose handler failed is not entered; the error box speaks for it.
-            if (!ui::dispatch(this, [&] { EKeyPress(E, key); })) {
-                key = 0;
-                return;
-            }
-            // The texts are built only for a screen reader that listens.
-            if (m_announcer->listening())
-                m_announcer->say(ui::keyAnnouncement(m_keyOutcome, ::GameState));
-        },
-        Qt::DirectConnection);
+    E->setKeyHook([this](std::uint8_t &key) {
+        // A character whose handler failed is not entered; the error box speaks for it.
+        if (!ui::dispatch(this, [&] { EKeyPress(E, key); })) {
+            key = 0;
+            return;
+        }
+        // The texts are built only for a screen reader that listens.
+        if (m_announcer->listening())
+            m_announcer->say(ui::keyAnnouncement(m_keyOutcome, ::GameState));
+    });
     connect(LB, &ui::ScoreList::doubleClickedAnywhere, this, [this] {
         if (ui::dispatch(this, [&] { LBClick(LB); }))
             m_announcer->say(ui::scoreListClosedAnnouncement());
@@ -159,12 +131,13 @@ void TForm1::announceClick(const QAction *item)
 {
     if (!m_announcer->listening())
         return;
+    const auto gameType = item == N25 || item == N28 ? facts::kSingleGame : facts::kUntilLossGame;
     if (item == N2)
         m_announcer->say(ui::newGameAnnouncement(::GameState));
     else if (item == N25 || item == N26)
-        m_announcer->say(ui::scoreListAnnouncement(item == N25 ? 1 : 2, LB->lines()));
+        m_announcer->say(ui::scoreListAnnouncement(gameType, LB->lines()));
     else if (item == N28 || item == N110)
-        m_announcer->say(ui::scoreResetAnnouncement(item == N28 ? 1 : 2));
+        m_announcer->say(ui::scoreResetAnnouncement(gameType));
 }
 
 void TForm1::fitClient(QSize clientSize)
@@ -208,62 +181,69 @@ void TForm1::N4Click(QObject *)
     close();
 }
 
+// Qt turns a checkable item's mark over as it reports the click, and for a category that is the
+// whole toggle. Of the game-type pair the clicked item ends marked and the other one not, so a
+// click on the item that carries the mark changes nothing.
+void TForm1::markClicked(QAction *item)
+{
+    if (item == N22 || item == N23) {
+        N22->setChecked(item == N22);
+        N23->setChecked(item == N23);
+    }
+}
+
 void TForm1::N6Click(QObject *)
 {
-    N6->setChecked(!N6->isChecked());
+    markClicked(N6);
 }
 void TForm1::N7Click(QObject *)
 {
-    N7->setChecked(!N7->isChecked());
+    markClicked(N7);
 }
 void TForm1::N10Click(QObject *)
 {
-    N10->setChecked(!N10->isChecked());
+    markClicked(N10);
 }
 void TForm1::N12Click(QObject *)
 {
-    N12->setChecked(!N12->isChecked());
+    markClicked(N12);
 }
 void TForm1::N8Click(QObject *)
 {
-    N8->setChecked(!N8->isChecked());
+    markClicked(N8);
 }
 void TForm1::N9Click(QObject *)
 {
-    N9->setChecked(!N9->isChecked());
+    markClicked(N9);
 }
-
 void TForm1::N22Click(QObject *)
 {
-    N22->setChecked(true);
-    N23->setChecked(false);
+    markClicked(N22);
 }
-
 void TForm1::N23Click(QObject *)
 {
-    N22->setChecked(false);
-    N23->setChecked(true);
+    markClicked(N23);
 }
 
 void TForm1::N28Click(QObject *)
 {
-    scores::resetScoreFile(1);
-    reloadScoreList(1);
+    scores::resetScoreFile(facts::kSingleGame);
+    reloadScoreList(facts::kSingleGame);
 }
 void TForm1::N110Click(QObject *)
 {
-    scores::resetScoreFile(2);
-    reloadScoreList(2);
+    scores::resetScoreFile(facts::kUntilLossGame);
+    reloadScoreList(facts::kUntilLossGame);
 }
 
 void TForm1::N25Click(QObject *)
 {
-    showScoreFile(1);
+    showScoreFile(facts::kSingleGame);
 }
 
 void TForm1::N26Click(QObject *)
 {
-    showScoreFile(2);
+    showScoreFile(facts::kUntilLossGame);
 }
 
 void TForm1::showScoreFile(int gameType)

@@ -86,12 +86,14 @@ Options parse(int argc, char **argv)
     }
     if (o.programs.size() < 2)
         fail("give a baseline and at least one program as NAME=PROGRAM");
-    for (const auto &[name, bar] : o.startupBars) {
+    // A plain name for the lambda: clang 14 cannot capture a structured binding.
+    for (const auto &startupBar : o.startupBars) {
+        const std::string &name = startupBar.first;
         auto p = std::find_if(o.programs.begin(), o.programs.end(),
             [&](const Program &program) { return program.name == name; });
         if (p == o.programs.end())
             fail("--startup-bar names no program: " + name);
-        p->startupBar = bar;
+        p->startupBar = startupBar.second;
     }
     return o;
 }

@@ -106,7 +106,7 @@ void BM_ScoreListShow(benchmark::State &state)
 {
     testing_support::InFolder in(bench::scoreFolder(bench::ScoreFile::Read));
     const double fileSize
-        = static_cast<double>(std::filesystem::file_size(facts::scoreFileName(1)));
+        = static_cast<double>(std::filesystem::file_size(facts::scoreFileName(facts::kSingleGame)));
     double before = 0, shown = 0, hidden = 0, trimmed = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -139,7 +139,7 @@ void BM_GetlineSplit(benchmark::State &state)
         state.PauseTiming();
         before = trimmedResident();
         state.ResumeTiming();
-        auto lines = bench::getlineSplit(facts::scoreFileName(1));
+        auto lines = bench::getlineSplit(facts::scoreFileName(facts::kSingleGame));
         state.PauseTiming();
         if (lines.size() != bench::kBigScoreLines)
             state.SkipWithError("wrong line count");
@@ -147,7 +147,7 @@ void BM_GetlineSplit(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["extra_per_file_byte"] = (held - before)
-        / static_cast<double>(std::filesystem::file_size(facts::scoreFileName(1)));
+        / static_cast<double>(std::filesystem::file_size(facts::scoreFileName(facts::kSingleGame)));
 }
 BENCHMARK(BM_GetlineSplit)->Unit(benchmark::kMillisecond);
 

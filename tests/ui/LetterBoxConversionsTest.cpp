@@ -31,14 +31,11 @@ void LetterBoxConversionsTest::init()
     m_box = new ui::LetterBox;
     m_answer = -1;
     m_offers = 0;
-    connect(
-        m_box, &ui::LetterBox::keyPress, this,
-        [this](std::uint8_t &key) {
-            ++m_offers;
-            if (m_answer >= 0)
-                key = static_cast<std::uint8_t>(m_answer);
-        },
-        Qt::DirectConnection);
+    m_box->setKeyHook([this](std::uint8_t &key) {
+        ++m_offers;
+        if (m_answer >= 0)
+            key = static_cast<std::uint8_t>(m_answer);
+    });
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box));
     ui_test::conversions = {};

@@ -45,13 +45,10 @@ void LetterBoxTest::init()
     m_box = new ui::LetterBox;
     m_offered.clear();
     m_policy = [](std::uint8_t &) { /* every key as it is */ };
-    connect(
-        m_box, &ui::LetterBox::keyPress, this,
-        [this](std::uint8_t &key) {
-            m_offered.push_back(key);
-            m_policy(key);
-        },
-        Qt::DirectConnection);
+    m_box->setKeyHook([this](std::uint8_t &key) {
+        m_offered.push_back(key);
+        m_policy(key);
+    });
     m_box->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_box));
 }

@@ -5,10 +5,6 @@
 
 namespace ui {
 
-namespace {
-constexpr std::uint8_t kUnmappable = '?';
-} // namespace
-
 QString toUnicode(std::string_view bytes)
 {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
@@ -23,7 +19,7 @@ QString toUnicode(std::string_view bytes)
 std::uint8_t toByte(char32_t character)
 {
     const int byte = platform::unicodeToCp1251(character);
-    return byte < 0 ? kUnmappable : static_cast<std::uint8_t>(byte);
+    return static_cast<std::uint8_t>(byte < 0 ? platform::kUnmappable : byte);
 }
 
 QString fromByte(std::uint8_t byte)

@@ -115,7 +115,8 @@ LetterBox::LetterBox(QWidget *parent)
 
 bool LetterBox::offer(std::uint8_t &key)
 {
-    emit keyPress(key);
+    if (m_keyHook)
+        m_keyHook(key);
     return key != 0;
 }
 

@@ -4,30 +4,34 @@
 #include <QLineEdit>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace ui {
 
 // The letter box: every character typed into it is offered first, as one Windows-1251 byte,
-// to whoever listens to keyPress. On return 0 discards the character; any other value is what
+// to the key hook it is given. On return 0 discards the character; any other value is what
 // the box takes. Nothing else may put text into the box: paste, drops, middle-click and the
-// input method's commits either go through keyPress too or are closed. Each character is
+// input method's commits either go through the hook too or are closed. Each character is
 // converted once on its way in (to the byte offered) and once on its way out (the byte taken).
 class LetterBox : public QLineEdit
 {
     Q_OBJECT
 
 public:
+    // Called with each typed character before the box takes it; it may change the byte in place.
+    using KeyHook = std::function<void(std::uint8_t &key)>;
+
     explicit LetterBox(QWidget *parent = nullptr);
+
+    // Without a hook the box takes every character as it is typed.
+    void setKeyHook(KeyHook hook) { m_keyHook = std::move(hook); }
 
 public slots:
     // Empties the box with the same signals and notices as QLineEdit::clear(), but keeps no
     // step of undo history: the box never offers undo, and the game empties it at every key,
     // so a history would grow with every key of the session.
     void clear();
-
-signals:
-    // Emitted with a direct connection only: the listener changes the byte in place.
-    void keyPress(std::uint8_t &key);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -47,6 +51,7 @@ private:
     // While an input method composes, setting the text would reset it and lose the composition;
     // the toolkit's own edits are used then, and their history goes at the next emptying.
     bool m_composing = false;
+    KeyHook m_keyHook;
 };
 
 } // namespace ui
