@@ -221,13 +221,13 @@ void PlayTest::scoreListShowsLinesAndClosesOnDoubleClick()
     QCOMPARE(form()->LB->sizeHintForRow(0), 16);
     QCOMPARE(form()->LB->visualRect(model->index(1, 0)).top(), 16);
 
-    // The list takes the focus at the click; hidden, it leaves it to no other control.
+    // The list holds the focus while it shows; hidden, it gives it back to the name box.
     QTest::mouseClick(form()->LB->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
     QCOMPARE(QApplication::focusWidget(), form()->LB);
     QTest::mouseDClick(form()->LB->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
     QVERIFY(form()->LB->isHidden());
     QCOMPARE(model->rowCount(), 0);
-    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), form()->LE);
 
     // Resetting while the list is away; shown again, it holds the new content.
     form()->N28->trigger();
@@ -311,13 +311,15 @@ void PlayTest::scoreListTakesTheKeysWhileItShows()
 
 void PlayTest::scoreListClosesWithItsKeys_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key"); // 0: a double click on the list
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<bool>("fromLetterBox"); // else from the name box, where the game starts
     QTest::newRow("Escape") << int(Qt::Key_Escape) << false << true;
     QTest::newRow("Return") << int(Qt::Key_Return) << false << true;
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << true;
+    QTest::newRow("double click") << 0 << false << true;
     QTest::newRow("Escape from the name") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("double click from the name") << 0 << false << false;
 }
 
 void PlayTest::scoreListClosesWithItsKeys()
@@ -335,8 +337,11 @@ void PlayTest::scoreListClosesWithItsKeys()
     QVERIFY(form()->LB->isVisible());
     QSignalSpy said(form()->announcer(), &ui::Announcer::said);
 
-    keyIntoWindow(form(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    // As a double click does: emptied and hidden, the window narrowed, and it is said.
+    if (key == 0)
+        QTest::mouseDClick(form()->LB->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    else
+        keyIntoWindow(form(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    // Emptied and hidden, the window narrowed, and it is said.
     QVERIFY(form()->LB->isHidden());
     QCOMPARE(form()->LB->model()->rowCount(), 0);
     QCOMPARE(form()->centralWidget()->size(), QSize(257, 225));
