@@ -50,6 +50,8 @@ private slots:
     void scoreListShownAndClosed();
     void failedEventsLeaveTheSpeakingToTheErrorBox();
     void retriedLossLineIsHeardAsTheLoss();
+    void completedWordIsNamedNotTheNext_data();
+    void completedWordIsNamedNotTheNext();
     void textsFromGivenOutcomes_data();
     void textsFromGivenOutcomes();
     void spokenPattern_data();
@@ -303,6 +305,41 @@ void AnnouncementsTest::retriedLossLineIsHeardAsTheLoss()
     QCOMPARE(form()->L->text(), QString("КОТ"));
     typeKey(form()->E, u'я');
     QCOMPARE(lastSaid(spy), QString("Игра не идёт."));
+}
+
+// The until-loss run's words КОТ and then ДОМИНО: the word said to be done is the one just
+// completed, and the next one is told only by its length, also when its pick failed at first.
+void AnnouncementsTest::completedWordIsNamedNotTheNext_data()
+{
+    QTest::addColumn<bool>("pickFailsFirst");
+    QTest::newRow("next word there") << false;
+    QTest::newRow("next word missing at first") << true;
+}
+
+void AnnouncementsTest::completedWordIsNamedNotTheNext()
+{
+    QFETCH(bool, pickFailsFirst);
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    form()->N23->trigger();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+    if (pickFailsFirst) {
+        removeWordFiles(dir().path());
+        BoxCatcher catcher;
+        typeKey(form()->E, u'т');
+        QVERIFY(catcher.box().seen);
+        QCOMPARE(spy.count(), 0);
+    }
+    m_fx.writeWords("ДОМИНО");
+    // The key that retries the pick: any key of the game, here one that counts nothing.
+    typeKey(form()->E, pickFailsFirst ? u',' : u'т');
+    const QString first = pickFailsFirst ? "Не буква, не считается." : "Буква Т есть.";
+    QCOMPARE(lastSaid(spy),
+        first + " Слово кот отгадано, всего 1. Следующее: 6 букв. Ошибок 0, осталось 10.");
+    QCOMPARE(form()->L->text(), QString("******"));
 }
 
 void AnnouncementsTest::textsFromGivenOutcomes_data()
