@@ -61,6 +61,7 @@ steps=(
     "|key Down|Обнулить счет 1."
     "score reset|key Return|Счёт одинарной игры обнулён."
     "score list closed|double-click score-list|Счёт закрыт."
+    "keys back in the letter box|type к|Игра не идёт."
 )
 
 if [ "${1:-}" != --inside ]; then
