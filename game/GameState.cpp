@@ -14,6 +14,7 @@ void startUp(GameState &state)
     state.Score = 0;
     state.Misses = 0;
     state.UnwrittenWinLine.reset();
+    state.CompletedWord.reset();
     // NextWrongSlot and WrongLetters keep their zero start; the first new game sets them.
 }
 

@@ -34,6 +34,9 @@ struct GameState
     // The line of a won single game that could not be written yet, composed once at the win:
     // the game is over, and every later key tries the line again until it is written.
     std::optional<std::string> UnwrittenWinLine;
+    // The until-loss word just completed while its next word could not be picked yet: the pick
+    // has emptied the word, and the key that retries it still names this one.
+    std::optional<std::string> CompletedWord;
 };
 
 // The values the program starts with, before the window exists.

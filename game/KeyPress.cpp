@@ -116,8 +116,10 @@ void finishWord(Context ctx, KeyOutcome &outcome)
         outcome.lineWritten = true;
         return;
     }
-    // Said with the outcome once the next word is there; the pick overwrites it.
-    std::string done = s.HiddenWord;
+    // Said with the outcome once the next word is there. The pick empties the word first, so a
+    // pick that failed has left the word completed before it only here.
+    if (!s.CompletedWord)
+        s.CompletedWord = s.HiddenWord;
     // The point comes with the next word: a pick that fails and is retried adds nothing.
     PickWord(ctx);
     ++s.Score;
@@ -125,7 +127,8 @@ void finishWord(Context ctx, KeyOutcome &outcome)
     s.WrongLetters.fill(0);
     s.NextWrongSlot = 1;
     outcome.end = KeyEnd::WordDone;
-    outcome.doneWord = std::move(done);
+    outcome.doneWord = std::move(*s.CompletedWord);
+    s.CompletedWord.reset();
 }
 
 KeyKind kindOf(std::uint8_t typed)

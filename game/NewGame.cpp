@@ -38,6 +38,7 @@ void newGame(Context ctx)
     }
     w.clearMemo();
     s.WrongLetters.fill(0);
+    s.CompletedWord.reset(); // a run that ended waiting for its next word names it no more
 
     // A failing pick ends the new game here: no gallows, and no game running.
     PickWord(ctx);

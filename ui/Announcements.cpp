@@ -52,6 +52,26 @@ QString missesText(const game::GameState &s)
     return QStringLiteral("Ошибок %1, осталось %2.").arg(s.Misses).arg(remaining);
 }
 
+// The wrong letters of the word so far, in the order made, as the list under the picture shows
+// them: its lines are for the eye, each one repeating the one before.
+QString wrongLettersText(const game::GameState &s)
+{
+    QStringList letters;
+    for (const std::uint8_t byte : s.WrongLetters) {
+        if (byte == 0)
+            break;
+        letters << letter(byte);
+    }
+    if (letters.isEmpty())
+        return {};
+    return QStringLiteral("Неверные буквы: %1.").arg(letters.join(QStringLiteral(", ")));
+}
+
+bool isWrongLetter(const game::GameState &s, std::uint8_t key)
+{
+    return std::find(s.WrongLetters.begin(), s.WrongLetters.end(), key) != s.WrongLetters.end();
+}
+
 // The new word's length, and its pattern when spaces show in it.
 QString lengthText(const std::string &pattern)
 {
@@ -164,10 +184,15 @@ QString keyAnnouncement(const game::KeyOutcome &outcome, const game::GameState &
     case game::KeyEnd::None:
         if (outcome.effect == game::KeyEffect::Hit || outcome.effect == game::KeyEffect::Miss) {
             parts << sentence(spokenPattern(after.Pattern));
+            if (outcome.effect == game::KeyEffect::Miss)
+                parts << wrongLettersText(after);
             parts << missesText(after);
+        } else if (outcome.effect == game::KeyEffect::Repeat && isWrongLetter(after, outcome.key)) {
+            parts << wrongLettersText(after);
         }
         break;
     }
+    parts.removeAll(QString());
     return parts.join(QLatin1Char(' '));
 }
 

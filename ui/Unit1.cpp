@@ -112,12 +112,16 @@ void TForm1::bindEvents()
         if (m_announcer->listening())
             m_announcer->say(ui::keyAnnouncement(m_keyOutcome, ::GameState));
     });
+    // A hidden list cannot keep the focus: closed by the double click, it gives the focus back,
+    // or the keys would reach no control.
     connect(LB, &ui::ScoreList::doubleClickedAnywhere, this, [this] {
-        if (ui::dispatch(this, [&] { LBClick(LB); }))
-            m_announcer->say(ui::scoreListClosedAnnouncement());
+        if (!ui::dispatch(this, [&] { LBClick(LB); }))
+            return;
+        m_announcer->say(ui::scoreListClosedAnnouncement());
+        LB->returnFocus();
     });
     // The keys close the list as the double click does, for players without a mouse, who
-    // then go on where they were.
+    // then go on where they were too.
     connect(LB, &ui::ScoreList::closeKeyPressed, this, [this] {
         if (!ui::dispatch(this, [&] { LBClick(LB); }))
             return;

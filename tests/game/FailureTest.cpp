@@ -141,12 +141,36 @@ TEST_F(FailureTest, UntilLossRunEarnsNoPointUntilTheNextWordArrives)
     shown.label = "***";
     shown.memo.clear();
     shown.edit.clear();
-    EXPECT_EQ(press('5'), 0);
+    std::uint8_t key = '5';
+    const game::KeyOutcome outcome = game::keyPress(ctx(), key);
+    EXPECT_EQ(key, 0);
+    // The word named is the one completed before the failed picks, not the empty word they
+    // left, nor the next one.
+    EXPECT_EQ(outcome.end, game::KeyEnd::WordDone);
+    EXPECT_EQ(outcome.doneWord, cp("КОТ"));
     EXPECT_EQ(state.Score, 1);
     EXPECT_EQ(state.HiddenWord, cp("ДОМ"));
     EXPECT_EQ(state.WrongLetters, (std::array<std::uint8_t, 10> {}));
     EXPECT_EQ(state.NextWrongSlot, 1);
     EXPECT_EQ(window.seen(), shown.seen());
+}
+
+// A run abandoned while its next word could not be fetched: the next run's first word done is
+// the one named.
+TEST_F(FailureTest, ANewGameForgetsTheWordThatAwaitedItsNext)
+{
+    writeWords("КОТ\nДОМ\n");
+    window.marks[Mark::N22] = false;
+    startGame();
+    type("КО");
+    removeWords();
+    pressFailing(cp("Т")[0]);
+
+    writeWords("КОТ\nДОМ\n");
+    startGame(2);
+    type("ДО");
+    std::uint8_t key = cp("М")[0];
+    EXPECT_EQ(game::keyPress(ctx(), key).doneWord, cp("ДОМ"));
 }
 
 // A new game whose word cannot be fetched leaves no game running, whatever ran before it: no key

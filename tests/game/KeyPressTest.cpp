@@ -235,7 +235,9 @@ TEST_F(GameTest, KeyOutcomeFromAGivenState)
             .typed = ya,
             .outcome = did(ya, KeyKind::GameLetter, KeyEffect::Miss, KeyEnd::Lost, true) },
     };
-    writeWords("КОТ\n");
+    // The draws all give the first line: a next word other than the rows' КОТ, so that the word
+    // said to be done is the one just completed and never the next.
+    writeWords("ДОМ\nКОТ\n");
     testing_support::writeScoreFiles(dir.path());
     for (const OutcomeRow &row : rows) {
         SCOPED_TRACE(row.what);

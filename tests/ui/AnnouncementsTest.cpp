@@ -50,6 +50,8 @@ private slots:
     void scoreListShownAndClosed();
     void failedEventsLeaveTheSpeakingToTheErrorBox();
     void retriedLossLineIsHeardAsTheLoss();
+    void completedWordIsNamedNotTheNext_data();
+    void completedWordIsNamedNotTheNext();
     void textsFromGivenOutcomes_data();
     void textsFromGivenOutcomes();
     void spokenPattern_data();
@@ -83,12 +85,16 @@ void AnnouncementsTest::eachKeyOfAGameIsAnnounced_data()
         << "ДА НЕТ" << false << "" << QChar(u'д')
         << "Буква Д есть. Д, пропуск, пробел, 3 пропуска. Ошибок 0, "
            "осталось 6.";
+    // After a miss and a wrong letter again, the wrong letters so far, in their order.
     QTest::newRow("miss") << "КОТ" << false << "" << QChar(u'я')
-                          << "Буквы Я нет. 3 пропуска. Ошибок 1, осталось 5.";
+                          << "Буквы Я нет. 3 пропуска. Неверные буквы: Я. Ошибок 1, осталось 5.";
+    QTest::newRow("second miss")
+        << "КОТ" << false << "ак" << QChar(u'б')
+        << "Буквы Б нет. К, 2 пропуска. Неверные буквы: А, Б. Ошибок 2, осталось 4.";
     QTest::newRow("revealed letter again")
-        << "КОТ" << false << "к" << QChar(u'К') << "Буква К уже была.";
+        << "КОТ" << false << "кя" << QChar(u'К') << "Буква К уже была.";
     QTest::newRow("wrong letter again")
-        << "КОТ" << false << "яо" << QChar(u'я') << "Буква Я уже была.";
+        << "КОТ" << false << "яжо" << QChar(u'я') << "Буква Я уже была. Неверные буквы: Я, Ж.";
     QTest::newRow("Latin letter") << "КОТ" << false << "" << QChar(u'q')
                                   << "Латинская Q не считается.";
     QTest::newRow("Latin capital")
@@ -104,7 +110,8 @@ void AnnouncementsTest::eachKeyOfAGameIsAnnounced_data()
                           << "Буквы Е нет. Проигрыш. Слово: кот. Записан счёт 1.";
     QTest::newRow("after the end") << "КОТ" << false << "кот" << QChar(u'а') << "Игра не идёт.";
     QTest::newRow("until loss: miss")
-        << "КОТ" << true << "" << QChar(u'я') << "Буквы Я нет. 3 пропуска. Ошибок 1, осталось 9.";
+        << "КОТ" << true << "" << QChar(u'я')
+        << "Буквы Я нет. 3 пропуска. Неверные буквы: Я. Ошибок 1, осталось 9.";
     QTest::newRow("until loss: word completed")
         << "КОТ" << true << "яко" << QChar(u'т')
         << "Буква Т есть. Слово кот отгадано, всего 1. Следующее: 3 буквы. Ошибок 1, "
@@ -115,7 +122,7 @@ void AnnouncementsTest::eachKeyOfAGameIsAnnounced_data()
            "2 пропуска, пробел, 3 пропуска. Ошибок 0, осталось 10.";
     QTest::newRow("until loss: second word, its own misses")
         << "КОТ" << true << "якотб" << QChar(u'я')
-        << "Буквы Я нет. 3 пропуска. Ошибок 3, осталось 7.";
+        << "Буквы Я нет. 3 пропуска. Неверные буквы: Б, Я. Ошибок 3, осталось 7.";
     QTest::newRow("until loss: loss") << "КОТ" << true << "котабвгдежзи" << QChar(u'л')
                                       << "Буквы Л нет. Проигрыш. Слово: кот. Записан счёт 1.";
 }
@@ -305,6 +312,41 @@ void AnnouncementsTest::retriedLossLineIsHeardAsTheLoss()
     QCOMPARE(lastSaid(spy), QString("Игра не идёт."));
 }
 
+// The until-loss run's words КОТ and then ДОМИНО: the word said to be done is the one just
+// completed, and the next one is told only by its length, also when its pick failed at first.
+void AnnouncementsTest::completedWordIsNamedNotTheNext_data()
+{
+    QTest::addColumn<bool>("pickFailsFirst");
+    QTest::newRow("next word there") << false;
+    QTest::newRow("next word missing at first") << true;
+}
+
+void AnnouncementsTest::completedWordIsNamedNotTheNext()
+{
+    QFETCH(bool, pickFailsFirst);
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    form()->N23->trigger();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
+    if (pickFailsFirst) {
+        removeWordFiles(dir().path());
+        BoxCatcher catcher;
+        typeKey(form()->E, u'т');
+        QVERIFY(catcher.box().seen);
+        QCOMPARE(spy.count(), 0);
+    }
+    m_fx.writeWords("ДОМИНО");
+    // The key that retries the pick: any key of the game, here one that counts nothing.
+    typeKey(form()->E, pickFailsFirst ? u',' : u'т');
+    const QString first = pickFailsFirst ? "Не буква, не считается." : "Буква Т есть.";
+    QCOMPARE(lastSaid(spy),
+        first + " Слово кот отгадано, всего 1. Следующее: 6 букв. Ошибок 0, осталось 10.");
+    QCOMPARE(form()->L->text(), QString("******"));
+}
+
 void AnnouncementsTest::textsFromGivenOutcomes_data()
 {
     using game::KeyEffect;
@@ -328,15 +370,34 @@ void AnnouncementsTest::textsFromGivenOutcomes_data()
     QTest::newRow("swallowed Enter")
         << did(0x0D, KeyKind::Control, KeyEffect::NotCounted) << running("КОТ", "К**") << "";
 
-    game::GameState after = running("КОТ", "К**");
+    const auto wrong = [](game::GameState s, const QString &letters) {
+        const std::string bytes = cp(letters);
+        std::copy(bytes.begin(), bytes.end(), s.WrongLetters.begin());
+        s.NextWrongSlot = static_cast<std::uint8_t>(std::min<std::size_t>(bytes.size(), 10) + 1);
+        return s;
+    };
+    game::GameState after = wrong(running("КОТ", "К**"), "АБВГЯ");
     after.Misses = 5;
-    QTest::newRow("miss, one left") << did(0xDF, KeyKind::GameLetter, KeyEffect::Miss) << after
-                                    << "Буквы Я нет. К, 2 пропуска. Ошибок 5, осталось 1.";
+    QTest::newRow("miss, one left")
+        << did(0xDF, KeyKind::GameLetter, KeyEffect::Miss) << after
+        << "Буквы Я нет. К, 2 пропуска. Неверные буквы: А, Б, В, Г, Я. Ошибок 5, осталось 1.";
 
     // Past the loss count the misses left stay at none.
+    after = wrong(running("КОТ", "К**"), "АБВГДЕЖЯ");
     after.Misses = 8;
-    QTest::newRow("misses past the loss") << did(0xDF, KeyKind::GameLetter,
-        KeyEffect::Miss) << after << "Буквы Я нет. К, 2 пропуска. Ошибок 8, осталось 0.";
+    QTest::newRow("misses past the loss")
+        << did(0xDF, KeyKind::GameLetter, KeyEffect::Miss) << after
+        << "Буквы Я нет. К, 2 пропуска. Неверные буквы: А, Б, В, Г, Д, Е, Ж, Я. Ошибок 8, "
+           "осталось 0.";
+
+    // An eleventh wrong letter for one word is counted but not kept: the list says the ten that
+    // the window shows.
+    after = wrong(running("КОТ", "К**"), "АБВГДЕЖЗИЙ");
+    after.Misses = 11;
+    QTest::newRow("eleventh wrong letter of a word")
+        << did(0xDF, KeyKind::GameLetter, KeyEffect::Miss) << after
+        << "Буквы Я нет. К, 2 пропуска. Неверные буквы: А, Б, В, Г, Д, Е, Ж, З, И, Й. Ошибок "
+           "11, осталось 0.";
 
     // A new wrong letter at the count's top, 255, leaves the count as it was.
     after.Misses = 255;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -16,6 +17,18 @@
 
 using Bytes = std::vector<int>;
 Q_DECLARE_METATYPE(Bytes)
+
+namespace {
+int inputMethodResets = 0;
+}
+
+// The offscreen platform has no input method to reset. This stand-in for the toolkit's own
+// (the program's definition comes before the library's) counts the resets that the box asks
+// for: under a real input method each one throws away what it is composing.
+void QInputMethod::reset()
+{
+    ++inputMethodResets;
+}
 
 class LetterBoxTest : public QObject
 {
@@ -32,6 +45,7 @@ private slots:
     void keysThatTypeNoCharacterKeepTheirMeaning();
     void pasteAndDropsAreClosed();
     void inputMethodCommitsGoThroughTheListener();
+    void compositionGoesOnWhileTheBoxEmptiesItself();
     void emptiedAtEveryKeyTheBoxKeepsNoHistory();
 
 private:
@@ -204,6 +218,60 @@ void LetterBoxTest::inputMethodCommitsGoThroughTheListener()
     replace.setCommitString("ы", -1, 1);
     QApplication::sendEvent(m_box, &replace);
     QCOMPARE(m_box->text(), QString("ЖЫ"));
+}
+
+// An input method that commits a letter and at once composes the next one, while the listener
+// empties the box for every letter as the game does: the composition goes on, shown after the
+// letter taken, and the input method is never told to start over.
+void LetterBoxTest::compositionGoesOnWhileTheBoxEmptiesItself()
+{
+    m_box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_box));
+    m_box->setFocus();
+    QVERIFY(m_box->hasFocus());
+    m_policy = [this](std::uint8_t &k) {
+        if (!m_box->text().isEmpty())
+            m_box->clear();
+        k -= 0x20; // а to А
+    };
+    // The same letter and composition in a line edit of the toolkit's: where its cursor stands,
+    // after the composition and, were it lost, after the letter.
+    QLineEdit reference;
+    reference.setFont(m_box->font());
+    reference.resize(m_box->size());
+    reference.setText("К");
+    const int afterTheLetter = reference.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    const QList<QInputMethodEvent::Attribute> cursorAfter = { { QInputMethodEvent::Cursor, 1, 1 } };
+    QInputMethodEvent composing("о", cursorAfter);
+    QApplication::sendEvent(&reference, &composing);
+    const int afterTheComposition
+        = reference.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    QVERIFY(afterTheComposition > afterTheLetter);
+
+    QTest::sendKeyEvent(QTest::Click, m_box, Qt::Key(0x0416), QString("ж"), Qt::NoModifier);
+    QCOMPARE(m_box->text(), QString("Ж"));
+    inputMethodResets = 0;
+
+    // A composition begun, then committed together with the next one.
+    QInputMethodEvent begun("к", cursorAfter);
+    QApplication::sendEvent(m_box, &begun);
+    QInputMethodEvent commitAndGoOn("о", cursorAfter);
+    commitAndGoOn.setCommitString("к");
+    QApplication::sendEvent(m_box, &commitAndGoOn);
+    QCOMPARE(m_offered, (Bytes { 0xE6, 0xEA }));
+    QCOMPARE(m_box->text(), QString("К"));
+    QCOMPARE(m_box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), afterTheComposition);
+    QCOMPARE(inputMethodResets, 0);
+
+    // The last one committed alone: the box holds that letter, and no history of the others.
+    QInputMethodEvent done;
+    done.setCommitString("о");
+    QApplication::sendEvent(m_box, &done);
+    QCOMPARE(m_offered, (Bytes { 0xE6, 0xEA, 0xEE }));
+    QCOMPARE(m_box->text(), QString("О"));
+    QCOMPARE(m_box->cursorPosition(), 1);
+    QVERIFY(!m_box->isUndoAvailable());
+    QCOMPARE(inputMethodResets, 0);
 }
 
 // The game empties the box at every key, and again at every New game; a box that recorded each

@@ -51,6 +51,7 @@ private slots:
     void scoreListTakesTheKeysWhileItShows();
     void scoreListClosesWithItsKeys_data();
     void scoreListClosesWithItsKeys();
+    void modifiedKeysLeaveTheListOpen();
     void resetWhileTheListShows_data();
     void resetWhileTheListShows();
     void pictureShowsGallowsAndFigure();
@@ -221,13 +222,13 @@ void PlayTest::scoreListShowsLinesAndClosesOnDoubleClick()
     QCOMPARE(form()->LB->sizeHintForRow(0), 16);
     QCOMPARE(form()->LB->visualRect(model->index(1, 0)).top(), 16);
 
-    // The list takes the focus at the click; hidden, it leaves it to no other control.
+    // The list holds the focus while it shows; hidden, it gives it back to the name box.
     QTest::mouseClick(form()->LB->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
     QCOMPARE(QApplication::focusWidget(), form()->LB);
     QTest::mouseDClick(form()->LB->viewport(), Qt::LeftButton, {}, QPoint(20, 200));
     QVERIFY(form()->LB->isHidden());
     QCOMPARE(model->rowCount(), 0);
-    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), form()->LE);
 
     // Resetting while the list is away; shown again, it holds the new content.
     form()->N28->trigger();
@@ -286,10 +287,14 @@ void PlayTest::scoreListTakesTheKeysWhileItShows()
 
     typeIntoWindow(form(), "якот");
     keyIntoWindow(form(), Qt::Key_Space);
-    keyIntoWindow(form(), Qt::Key_Tab);
-    keyIntoWindow(form(), Qt::Key_Backtab);
+    // Each of Tab and Backtab alone keeps the focus in the list (one of them going out and the
+    // other coming back would look the same after both).
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        keyIntoWindow(form(), key);
+        QCOMPARE(QApplication::focusWidget(), form()->LB);
+        typeIntoWindow(form(), "к");
+    }
     QVERIFY(form()->LB->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form()->LB);
     QCOMPARE(dir().read("1.resurs"), lines);
     QCOMPARE(form()->L->text(), QString("***"));
     QCOMPARE(GameState.Misses, std::uint8_t(0));
@@ -311,13 +316,15 @@ void PlayTest::scoreListTakesTheKeysWhileItShows()
 
 void PlayTest::scoreListClosesWithItsKeys_data()
 {
-    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("key"); // 0: a double click on the list
     QTest::addColumn<bool>("keypad");
     QTest::addColumn<bool>("fromLetterBox"); // else from the name box, where the game starts
     QTest::newRow("Escape") << int(Qt::Key_Escape) << false << true;
     QTest::newRow("Return") << int(Qt::Key_Return) << false << true;
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << true;
+    QTest::newRow("double click") << 0 << false << true;
     QTest::newRow("Escape from the name") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("double click from the name") << 0 << false << false;
 }
 
 void PlayTest::scoreListClosesWithItsKeys()
@@ -335,8 +342,11 @@ void PlayTest::scoreListClosesWithItsKeys()
     QVERIFY(form()->LB->isVisible());
     QSignalSpy said(form()->announcer(), &ui::Announcer::said);
 
-    keyIntoWindow(form(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    // As a double click does: emptied and hidden, the window narrowed, and it is said.
+    if (key == 0)
+        QTest::mouseDClick(form()->LB->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+    else
+        keyIntoWindow(form(), Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    // Emptied and hidden, the window narrowed, and it is said.
     QVERIFY(form()->LB->isHidden());
     QCOMPARE(form()->LB->model()->rowCount(), 0);
     QCOMPARE(form()->centralWidget()->size(), QSize(257, 225));
@@ -351,6 +361,31 @@ void PlayTest::scoreListClosesWithItsKeys()
         QCOMPARE(form()->LE->text(), QString("Nonameк"));
         QCOMPARE(form()->L->text(), QString("***"));
     }
+}
+
+// Only the plain keys close the list: with Ctrl, Shift or Alt the key is another one.
+void PlayTest::modifiedKeysLeaveTheListOpen()
+{
+    m_fx.writeScores();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N25->trigger();
+    QSignalSpy said(form()->announcer(), &ui::Announcer::said);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        { Qt::Key_Return, Qt::ControlModifier },
+        { Qt::Key_Escape, Qt::ShiftModifier },
+        { Qt::Key_Enter, Qt::KeypadModifier | Qt::ControlModifier },
+        { Qt::Key_Return, Qt::AltModifier },
+    };
+    for (const auto &[key, modifiers] : keys) {
+        keyIntoWindow(form(), key, modifiers);
+        QVERIFY2(form()->LB->isVisible(), qPrintable(QKeySequence(key | modifiers).toString()));
+        QCOMPARE(QApplication::focusWidget(), form()->LB);
+    }
+    QCOMPARE(said.count(), 0);
+    QCOMPARE(form()->LB->lines(), std::vector<std::string>({ "Velmorin 40" }));
+    keyIntoWindow(form(), Qt::Key_Escape);
+    QVERIFY(form()->LB->isHidden());
+    QCOMPARE(QApplication::focusWidget(), form()->E);
 }
 
 void PlayTest::resetWhileTheListShows_data()
@@ -383,6 +418,7 @@ void PlayTest::resetWhileTheListShows()
     QFETCH(QString, said);
     dir().write("1.resurs", "Velmorin 40\r\nNoname 188\r\nNoname 3\r\n");
     dir().write("2.resurs", "Velmorin 4\r\nNoname 2\r\n");
+    QVERIFY(m_fx.focusLetterBox());
     if (!shown.isEmpty())
         form()->findChild<QAction *>(shown)->trigger();
     QSignalSpy spy(form()->announcer(), &ui::Announcer::said);
@@ -395,8 +431,18 @@ void PlayTest::resetWhileTheListShows()
     QCOMPARE(held, lines);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.last().first().toString(), said);
-    if (!shown.isEmpty())
-        QCOMPARE(QApplication::focusWidget(), form()->LB);
+    if (shown.isEmpty())
+        return;
+    // The list keeps the focus, with a line under its cursor that the screen reader reads, and
+    // closed it gives the focus back to where the player was before it showed.
+    QCOMPARE(QApplication::focusWidget(), form()->LB);
+    QCOMPARE(form()->LB->currentIndex().row(), 0);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(form()->LB);
+    QVERIFY(list && list->focusChild());
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), lines.first());
+    keyIntoWindow(form(), Qt::Key_Escape);
+    QVERIFY(form()->LB->isHidden());
+    QCOMPARE(QApplication::focusWidget(), form()->E);
 }
 
 void PlayTest::pictureShowsGallowsAndFigure()

@@ -125,7 +125,7 @@ void LetterBox::enter(std::uint8_t key)
     const QString typed = fromByte(key); // the one conversion on the way out
     // Into an empty box, setting the text is the insertion seen from outside (the same change,
     // cursor and notices) without the undo step that insert() records.
-    if (text().isEmpty() && !m_composing)
+    if (text().isEmpty())
         setText(typed);
     else
         insert(typed);
@@ -134,7 +134,7 @@ void LetterBox::enter(std::uint8_t key)
 void LetterBox::clear()
 {
     // setText() drops the undo history; an empty box has nothing to empty and records nothing.
-    if (text().isEmpty() || m_composing)
+    if (text().isEmpty())
         QLineEdit::clear();
     else
         setText(QString());
@@ -186,11 +186,16 @@ void LetterBox::inputMethodEvent(QInputMethodEvent *event)
 {
     // The preedit text only shows what is being composed; the commit is typed text and goes
     // through the handler character by character. Replacements of existing text are dropped.
+    // The handler empties the box, and emptying a box that shows a composition tells the input
+    // method to start over, which throws away what it goes on composing after the commit. So the
+    // composition shown leaves the box first, and the event's own shows once the commit is in.
+    if (!event->commitString().isEmpty()) {
+        QInputMethodEvent shownNoMore;
+        QLineEdit::inputMethodEvent(&shownNoMore);
+        offerCharacters(event->commitString());
+    }
     QInputMethodEvent preedit(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&preedit);
-    m_composing = !event->preeditString().isEmpty();
-    offerCharacters(event->commitString());
-    m_composing = false;
     event->accept();
 }
 

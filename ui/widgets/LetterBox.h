@@ -47,10 +47,6 @@ private:
     bool offer(std::uint8_t &key);
     void enter(std::uint8_t key);
     void offerCharacters(const QString &text);
-
-    // While an input method composes, setting the text would reset it and lose the composition;
-    // the toolkit's own edits are used then, and their history goes at the next emptying.
-    bool m_composing = false;
     KeyHook m_keyHook;
 };
 
