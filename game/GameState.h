@@ -3,11 +3,11 @@
 
 #include "facts/GameFiles.h"
 #include "facts/Scoring.h"
+#include "scores/Scores.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace game {
@@ -30,9 +30,10 @@ struct GameState
     std::uint8_t Misses = 0;
     std::uint8_t CategoryCount = 0;
     std::array<bool, facts::kCategories> CategoryOn {}; // category k at index k - 1
-    // The line of a won single game that could not be written yet, composed once at the win:
-    // the game is over, and every later key tries the line again until it is written.
-    std::optional<std::string> UnwrittenWinLine;
+    // The lines of finished games, won or lost, that could not be written yet, each composed
+    // once at its game's end. The next write of a line, a key after the end, a new game and the
+    // closing of the window try them again, oldest first.
+    scores::KeptLines KeptLines;
 };
 
 // The values the program starts with, before the window exists.

@@ -64,6 +64,11 @@ IoError ioErrorFromErrno(int err)
     return IoError(code, ioMessage(code));
 }
 
+IoError fileInUseError(const std::string &name)
+{
+    return IoError(EWOULDBLOCK, "The file \"" + name + "\" is in use by another program");
+}
+
 namespace {
 
 // The working directory's path, or "" when it has none (deleted: getcwd fails with ENOENT).

@@ -45,10 +45,45 @@ void ignoreFileSizeSignal()
 // untouched.
 constexpr auto kLockWait = std::chrono::seconds(3);
 
+namespace {
+LockWaitHook lockWaitHook = nullptr;
+
+// The hook told of one wait, its end on every way out.
+class LockWait
+{
+public:
+    LockWait() = default;
+    LockWait(const LockWait &) = delete;
+    LockWait &operator=(const LockWait &) = delete;
+    ~LockWait()
+    {
+        if (m_told)
+            m_told(false);
+    }
+    void begin()
+    {
+        if (!m_told && lockWaitHook) {
+            m_told = lockWaitHook;
+            m_told(true);
+        }
+    }
+
+private:
+    LockWaitHook m_told = nullptr; // the hook told that the wait began
+};
+} // namespace
+
+void setLockWaitHook(LockWaitHook hook)
+{
+    lockWaitHook = hook;
+}
+
 int lockFile(int fd, int operation)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    const auto start = std::chrono::steady_clock::now();
+    const auto giveUp = start + kLockWait;
     auto pause = std::chrono::microseconds(50);
+    LockWait wait;
     for (;;) {
         if (::flock(fd, operation | LOCK_NB) == 0)
             return 0;
@@ -58,8 +93,12 @@ int lockFile(int fd, int operation)
             return 0;
         if (err != EWOULDBLOCK && err != EINTR)
             return err;
-        if (std::chrono::steady_clock::now() >= giveUp)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= giveUp)
             return EWOULDBLOCK;
+        // Another copy's line takes microseconds: only a longer wait is worth a sign.
+        if (now - start >= std::chrono::milliseconds(50))
+            wait.begin();
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
@@ -165,7 +204,7 @@ void TextFile::lockForWriting(bool cut)
     }
     if (err != 0) {
         ::close(std::exchange(m_fd, -1));
-        throw ioErrorFromErrno(err);
+        throw err == EWOULDBLOCK ? fileInUseError(m_name) : ioErrorFromErrno(err);
     }
 }
 

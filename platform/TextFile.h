@@ -20,6 +20,12 @@ int openFile(const std::string &name, int flags);
 // errno (EWOULDBLOCK when the wait ran out).
 int lockFile(int fd, int operation);
 
+// Told when lockFile() starts to wait for a lock that another program holds (true) and when the
+// wait is over (false), so that the window can show that the game is busy, not hung. One hook
+// for the program; nullptr for none.
+using LockWaitHook = void (*)(bool waiting);
+void setLockWaitHook(LockWaitHook hook);
+
 // Reads the file `name` (opened as openFile does) from its start under a shared lock (taken as
 // lockFile does), so that a line another copy of the game is writing is read whole, or not at
 // all; `chunkSize` bytes at a time go to `take` as readChunks hands them over. Returns 0, or the

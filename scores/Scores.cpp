@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace scores {
@@ -39,6 +40,56 @@ void resetScoreFile(int gameType)
     file.write(facts::resetLine(gameType));
     file.writeLineEnd();
     file.close();
+}
+
+void KeptLines::keep(int gameType, std::string line)
+{
+    m_lines[index(gameType)].push_back(std::move(line));
+}
+
+void KeptLines::write()
+{
+    std::exception_ptr first;
+    for (const int gameType : { 1, 2 }) {
+        std::deque<std::string> &lines = m_lines[index(gameType)];
+        try {
+            while (!lines.empty()) {
+                AppendLine(facts::scoreFileName(gameType), lines.front());
+                lines.pop_front(); // only once it is in the file: written once, never lost
+            }
+        } catch (const platform::Error &) {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
+}
+
+void KeptLines::writeBeforeExit()
+{
+    try {
+        write();
+    } catch (const platform::Error &error) {
+        std::string names;
+        std::size_t count = 0;
+        for (const auto &lines : m_lines) {
+            for (const std::string &line : lines)
+                names += (count++ == 0 ? "\"" : ", \"") + line + '"';
+        }
+        clear();
+        // The reason last, where the box puts its full stop.
+        const std::string message = (count == 1 ? "The score " + names + " was not saved. "
+                                                : "The scores " + names + " were not saved. ")
+            + error.what();
+        throw platform::IoError(error.code(), message);
+    }
+}
+
+void KeptLines::clear()
+{
+    for (auto &lines : m_lines)
+        lines.clear();
 }
 
 bool ScoreLineSplitter::feed(std::string_view bytes)

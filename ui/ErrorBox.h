@@ -28,6 +28,10 @@ std::string errorMessage(const std::exception &error);
 // its caption.
 void showErrorBox(QWidget *parent, const std::string &message);
 
+// From now on, while a handler waits for a file that another program keeps locked, the mouse
+// shows the busy cursor over the game's windows.
+void showBusyWhileFilesWait();
+
 // The one way into the window's handlers. An error that `handler` raises ends it where it was
 // raised and shows in the error box; then the event loop goes on. True when the handler ran to
 // its end.

@@ -20,6 +20,8 @@
 
 #include "ui_Unit1.h"
 
+#include <QCloseEvent>
+
 #include <algorithm>
 #include <utility>
 
@@ -95,6 +97,7 @@ TForm1::TForm1(QWidget *parent)
 
     m_announcer = new ui::Announcer(this);
     bindEvents();
+    ui::showBusyWhileFilesWait();
 }
 
 // Every event that the game handles, bound to its handler in this one place.
@@ -206,6 +209,13 @@ void TForm1::LBClick(QObject *)
 void TForm1::N4Click(QObject *)
 {
     close();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closes in any case; a score that still cannot be written is named in the box first.
+    ui::dispatch(this, [] { ::GameState.KeptLines.writeBeforeExit(); });
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::N6Click(QObject *)
