@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LineSplitter.h"
+#include "OwnedFd.h"
 
 #include <cstddef>
 #include <functional>
@@ -50,13 +51,12 @@ public:
     explicit TextFile(std::string name)
         : m_name(std::move(name))
     { }
-    ~TextFile();
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
 
     void assign(std::string name) { m_name = std::move(name); }
     const std::string &name() const { return m_name; }
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd.get() >= 0; }
 
     void reset(); // open an existing file for reading from its first line
     void rewrite(); // create the file, or cut it to empty, for writing
@@ -84,7 +84,7 @@ private:
     void consumeTo(std::string_view rest) { m_pos = m_len - rest.size(); }
 
     std::string m_name;
-    int m_fd = -1;
+    OwnedFd m_fd;
     Mode m_mode = Mode::Closed;
 
     std::vector<char> m_in;
