@@ -92,14 +92,21 @@ void KeptLines::clear()
         lines.clear();
 }
 
+namespace {
+// A score file's content ends at its first NUL, as the list has always shown it.
+std::string_view beforeNul(std::string_view bytes)
+{
+    return bytes.substr(0, bytes.find('\0'));
+}
+} // namespace
+
 bool ScoreLineSplitter::feed(std::string_view bytes)
 {
     if (m_ended)
         return false;
-    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos) {
-        bytes = bytes.substr(0, nul);
-        m_ended = true;
-    }
+    const std::string_view content = beforeNul(bytes);
+    m_ended = content.size() < bytes.size();
+    bytes = content;
     while (!bytes.empty()) {
         const platform::LineStep step = m_splitter.takeLine(bytes);
         if (!step.ended) {
@@ -127,8 +134,7 @@ std::vector<std::string> ScoreLineSplitter::finish()
 
 std::vector<std::string> splitScoreLines(std::string_view content, std::size_t itemLimit)
 {
-    if (auto nul = content.find('\0'); nul != std::string_view::npos)
-        content = content.substr(0, nul);
+    content = beforeNul(content); // so that no line end past the content is counted
     ScoreLineSplitter splitter(itemLimit);
     // Room for one item per LF, so that a file of a million lines is split without regrowing.
     splitter.reserve(
