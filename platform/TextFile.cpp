@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextFile.h"
 
+#include "Bounds.h"
 #include "Error.h"
 #include "OwnedFd.h"
 #include "PlainIo.h"
@@ -20,7 +21,6 @@
 namespace platform {
 
 namespace {
-constexpr std::size_t kReadBuffer = 16 * 1024;
 
 // A file-size limit (ulimit -f) that ends inside a line must fail the write with EFBIG like any
 // other write error. The default action of SIGXFSZ would end the game instead, with the line
@@ -155,8 +155,8 @@ void TextFile::reset()
 {
     open(O_RDONLY);
     m_mode = Mode::Read;
-    if (m_in.size() < kReadBuffer)
-        m_in.resize(kReadBuffer);
+    if (m_in.size() < kTextReadBuffer)
+        m_in.resize(kTextReadBuffer);
 }
 
 void TextFile::rewrite()
@@ -305,13 +305,13 @@ void TextFile::readLine(std::string &line)
         // A line that outgrows a few buffers gets room for the bound at once, rather than
         // growing by doubling: each step would be a new mapping, faulted in and copied.
         const std::size_t size = line.size() + step.text.size();
-        if (size > line.capacity() && size > kReadBuffer * 4)
+        if (size > line.capacity() && size > kTextReadBuffer * 4)
             line.reserve(line.size() + m_lines.room() + step.text.size());
         line.append(step.text);
         if (step.ended)
             return;
         // The buffer is used up inside the line.
-        if (!m_lines.skipping() && line.size() > kReadBuffer * 4)
+        if (!m_lines.skipping() && line.size() > kTextReadBuffer * 4)
             takeHole(line); // a long line that ran into a hole, up to the bound
         if (m_lines.skipping())
             skipHole();

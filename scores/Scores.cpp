@@ -2,6 +2,7 @@
 #include "Scores.h"
 
 #include "facts/GameFiles.h"
+#include "platform/Bounds.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
 
@@ -145,14 +146,12 @@ std::vector<std::string> splitScoreLines(std::string_view content, std::size_t i
 
 std::vector<std::string> loadScoreLines(const std::string &fileName, std::size_t itemLimit)
 {
-    // Read in chunks and split as it comes: only the items are kept, never the whole file, and
-    // reading stops at the first NUL, so a file that is a huge hole after a few bytes costs one
-    // chunk. Under a shared lock: the list never shows the first half of a line that another
-    // copy is still writing, nor a reset half done.
+    // Read in chunks and split as it comes (platform/Bounds.h), so a file that is a huge hole
+    // after a few bytes costs one chunk. Under a shared lock: the list never shows the first half
+    // of a line that another copy is still writing, nor a reset half done.
     ScoreLineSplitter splitter(itemLimit);
-    // 256 KB: a file of megabytes in fewer reads, the chunk still within the cache.
-    const int err = platform::readLocked(
-        fileName, 256 * 1024, [&](std::string_view chunk) { return splitter.feed(chunk); });
+    const int err = platform::readLocked(fileName, platform::kScoreReadChunk,
+        [&](std::string_view chunk) { return splitter.feed(chunk); });
     if (err != 0)
         throw platform::fileOpenError(fileName, err);
     return splitter.finish();
