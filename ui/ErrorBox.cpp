@@ -63,9 +63,19 @@ std::string errorMessage(const std::exception &error)
     return "Internal error";
 }
 
+namespace {
+bool fileWait = false;
+} // namespace
+
+bool waitingForAFile()
+{
+    return fileWait;
+}
+
 void showBusyWhileFilesWait()
 {
     platform::setLockWaitHook([](bool waiting) {
+        fileWait = waiting;
         if (!waiting) {
             QApplication::restoreOverrideCursor();
             return;

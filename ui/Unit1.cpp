@@ -213,6 +213,13 @@ void TForm1::N4Click(QObject *)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    // A close from the desktop while a handler waits for a score file: handled once the handler
+    // is done, so that the lines it is writing are not written again from here.
+    if (ui::waitingForAFile()) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
     // Closes in any case; a score that still cannot be written is named in the box first.
     ui::dispatch(this, [] { ::GameState.KeptLines.writeBeforeExit(); });
     QMainWindow::closeEvent(event);

@@ -45,6 +45,7 @@ private slots:
     void aLockedScoreFileIsWaitedForBusyAndNamed();
     void closingTriesTheKeptLineAndTellsWhatWasNotSaved_data();
     void closingTriesTheKeptLineAndTellsWhatWasNotSaved();
+    void aCloseDuringTheWaitComesAfterIt();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks();
     void longAndHugeScoreFilesShowWhatFits_data();
@@ -298,6 +299,28 @@ void WindowErrorsTest::closingTriesTheKeptLineAndTellsWhatWasNotSaved()
     QVERIFY(!form()->isVisible());
     QCOMPARE(dir().read("1.resurs"), kSingleReset + added.toStdString());
     QVERIFY(GameState.KeptLines.empty());
+}
+
+// The desktop's close while a key waits for the locked file (the wait lets such events through to
+// show the busy cursor): the key's write ends first, with its box, and only then does the close
+// try the line, so it is never written from both at once.
+void WindowErrorsTest::aCloseDuringTheWaitComesAfterIt()
+{
+    m_fx.writeScores();
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    LockHolder holder(dir().path() / "1.resurs");
+    QVERIFY(holder.holds());
+    QCOMPARE(boxesOf([&] {
+        QTimer::singleShot(0, form(), [this] { form()->close(); });
+        typeKey(form()->E, u'т');
+        QTest::qWait(50);
+    }),
+        (QStringList { kInUse, "The score \"Noname 198\" was not saved. " + kInUse }));
+    QVERIFY(!form()->isVisible());
+    QCOMPARE(dir().read("1.resurs"), kSingleReset);
 }
 
 // «Новая» without word files during a game: its box, and then the keys find no game: no "win" of
