@@ -13,7 +13,7 @@ void startUp(GameState &state)
     state.HiddenWord.clear();
     state.Score = 0;
     state.Misses = 0;
-    state.UnwrittenWinLine.reset();
+    state.KeptLines.clear();
     state.CompletedWord.reset();
     // NextWrongSlot and WrongLetters keep their zero start; the first new game sets them.
 }

@@ -4,6 +4,7 @@
 #include "facts/GameFiles.h"
 #include "facts/GameType.h"
 #include "facts/Scoring.h"
+#include "scores/Scores.h"
 
 #include <array>
 #include <cstddef>
@@ -31,12 +32,13 @@ struct GameState
     std::uint8_t Misses = 0;
     std::uint8_t CategoryCount = 0;
     std::array<bool, facts::kCategories> CategoryOn {}; // category k at index k - 1
-    // The line of a won single game that could not be written yet, composed once at the win:
-    // the game is over, and every later key tries the line again until it is written.
-    std::optional<std::string> UnwrittenWinLine;
     // The until-loss word just completed while its next word could not be picked yet: the pick
     // has emptied the word, and the key that retries it still names this one.
     std::optional<std::string> CompletedWord;
+    // The lines of finished games, won or lost, that could not be written yet, each composed
+    // once at its game's end. The next write of a line, a key after the end, a new game and the
+    // closing of the window try them again, oldest first.
+    scores::KeptLines KeptLines;
 };
 
 // The values the program starts with, before the window exists.

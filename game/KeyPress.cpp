@@ -53,11 +53,11 @@ bool miss(Context ctx, std::uint8_t key)
     GameState &s = ctx.state;
     if (std::find(s.WrongLetters.begin(), s.WrongLetters.end(), key) != s.WrongLetters.end())
         return false;
-    // Only a loss whose line could not be written takes the count this far; stopping at 255
-    // keeps that game lost instead of wrapping back into a running one.
+    // A game ends at its loss count, so this is only a guard: the count never wraps back into
+    // a running game.
     if (s.Misses < 255)
         ++s.Misses;
-    // Ten slots only: an eleventh wrong letter for one word still counts but is not kept.
+    // Ten slots only, which the loss counts never outrun; a letter past them would not be kept.
     if (s.NextWrongSlot >= 1 && s.NextWrongSlot <= s.WrongLetters.size()) {
         s.WrongLetters[s.NextWrongSlot - 1] = key;
         ++s.NextWrongSlot;
@@ -68,24 +68,20 @@ bool miss(Context ctx, std::uint8_t key)
     return true;
 }
 
-// At least, not exactly, the loss count: after a failed append the game may have taken further
-// misses, and must still end as soon as the line can be written.
+// At least, not exactly, the loss count: a game whose misses went past it is lost all the same.
 bool lost(const GameState &s)
 {
     const bool played = s.GameType == facts::kSingleGame || s.GameType == facts::kUntilLossGame;
     return played && s.Misses >= facts::lossCount(s.GameType);
 }
 
-void appendResult(Context ctx, const char *fileName)
-{
-    scores::AppendLine(fileName, scores::resultLine(ctx.window.nameText(), ctx.state.Score));
-}
-
-void writeWinLine(Context ctx)
+// The game is over: its line is composed here, once, from the name and the score of this moment,
+// and kept until it is written.
+void endGame(Context ctx)
 {
     GameState &s = ctx.state;
-    scores::AppendLine(facts::scoreFileName(facts::kSingleGame), *s.UnwrittenWinLine);
-    s.UnwrittenWinLine.reset();
+    s.InGame = false;
+    s.KeptLines.keep(s.GameType, scores::resultLine(ctx.window.nameText(), s.Score));
 }
 
 // The single game's win bonus, all in 8-bit arithmetic: long words and many misses lower the
@@ -106,14 +102,9 @@ void finishWord(Context ctx, KeyOutcome &outcome)
 {
     GameState &s = ctx.state;
     if (s.GameType == facts::kSingleGame) {
-        // The bonus is added and the line composed here once; a line that cannot be written is
-        // kept as it is for the next key to try again.
         s.Score = withWinBonus(s);
-        s.InGame = false;
-        s.UnwrittenWinLine = scores::resultLine(ctx.window.nameText(), s.Score);
-        writeWinLine(ctx);
+        endGame(ctx);
         outcome.end = KeyEnd::Won;
-        outcome.lineWritten = true;
         return;
     }
     // Said with the outcome once the next word is there. The pick empties the word first, so a
@@ -176,12 +167,13 @@ KeyOutcome keyPress(Context ctx, std::uint8_t &key)
     outcome.key = key;
     if (!s.InGame) {
         key = 0;
-        if (!s.UnwrittenWinLine)
+        if (s.KeptLines.empty())
             return outcome;
-        // The game is won: the key only retries its line, and once the line is written the
-        // label and the box show what they show after any win.
-        writeWinLine(ctx);
-        outcome.end = KeyEnd::Won;
+        // The game is over with lines still unwritten: the key only tries them again, and once
+        // they are written the label and the box show what they show after any end.
+        s.KeptLines.write();
+        const bool won = s.GameType == facts::kSingleGame && s.Pattern == s.HiddenWord;
+        outcome.end = won ? KeyEnd::Won : KeyEnd::Lost;
         outcome.lineWritten = true;
         w.setLabel(s.HiddenWord);
         if (!w.editText().empty())
@@ -197,19 +189,22 @@ KeyOutcome keyPress(Context ctx, std::uint8_t &key)
     }
 
     if (lost(s)) {
-        appendResult(ctx, facts::scoreFileName(s.GameType));
-        s.InGame = false; // only once the line is written, so that the next key retries it
+        endGame(ctx);
         outcome.end = KeyEnd::Lost;
-        outcome.lineWritten = true;
     }
-    // Once its loss line is written the game is over: the same key must not also win it (a
-    // failed loss line retried by the key that completes the word) or bring the next word.
+    // A lost game is over: the key that lost it neither wins it nor brings the next word.
     if (s.InGame && s.Pattern == s.HiddenWord)
         finishWord(ctx, outcome);
 
     w.setLabel(s.InGame ? s.Pattern : s.HiddenWord);
     if (!w.editText().empty())
         w.clearEdit();
+    // The end shows before the line is written: a line that fails is kept, and its error box
+    // comes up over the game as it ended.
+    if (outcome.end == KeyEnd::Won || outcome.end == KeyEnd::Lost) {
+        s.KeptLines.write();
+        outcome.lineWritten = true;
+    }
     return outcome;
 }
 

@@ -44,7 +44,8 @@ struct KeyOutcome
     KeyKind kind = KeyKind::Other;
     KeyEffect effect = KeyEffect::NoGame;
     KeyEnd end = KeyEnd::None;
-    // This key wrote a score line: the one of its own end, or a won line kept from a key before.
+    // This key wrote the score lines kept so far: the one of its own end, or those of a game
+    // that ended before it.
     bool lineWritten = false;
     // The word just guessed when the end is WordDone; the state already holds the next one.
     std::string doneWord;
@@ -52,7 +53,9 @@ struct KeyOutcome
 
 // One character typed into the letter box, as a Windows-1251 byte. On return, 0 means the
 // character is discarded; any other value is what the box takes (upper case). A failure throws
-// and tells nothing: the key's effects stay as far as they went, for the next key to go on.
+// and tells nothing: the key's effects stay as far as they went, for the next key to go on. A
+// score line that cannot be written fails the key only after the game's end has shown; the line
+// stays kept in the state (GameState::KeptLines).
 KeyOutcome keyPress(Context ctx, std::uint8_t &key);
 
 } // namespace game

@@ -3,6 +3,9 @@
 #include "Figure.h"
 #include "PickWord.h"
 
+#include "platform/Error.h"
+
+#include <exception>
 #include <iterator>
 
 namespace game {
@@ -12,10 +15,18 @@ void newGame(Context ctx)
     GameState &s = ctx.state;
     GameWindow &w = ctx.window;
 
+    // The lines of games already over go first. One that still cannot be written stays kept for
+    // the next write, and its error is told once the new game is there: the player plays on.
+    std::exception_ptr unwritten;
+    try {
+        s.KeptLines.write();
+    } catch (const platform::Error &) {
+        unwritten = std::current_exception();
+    }
+
     // The game being abandoned ends here and the next one starts only once its word is there:
     // a pick that fails leaves no game, not one whose empty word the next key would win.
     s.InGame = false;
-    s.UnwrittenWinLine.reset(); // abandoned with its game, as a lost game's unwritten line is
     w.clearEdit();
     w.hideScoreList();
     s.Score = 0;
@@ -45,6 +56,8 @@ void newGame(Context ctx)
 
     drawGallows(w);
     s.InGame = true;
+    if (unwritten)
+        std::rethrow_exception(unwritten);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Error.h"
+#include "OwnedFd.h"
 
 #include <cerrno>
 #include <cstring>
@@ -64,6 +65,11 @@ IoError ioErrorFromErrno(int err)
     return IoError(code, ioMessage(code));
 }
 
+IoError fileInUseError(const std::string &name)
+{
+    return IoError(EWOULDBLOCK, "The file \"" + name + "\" is in use by another program");
+}
+
 namespace {
 
 // The working directory's path, or "" when it has none (deleted: getcwd fails with ENOENT).
@@ -84,7 +90,7 @@ std::string currentFolder()
 struct Folder
 {
     std::string path;
-    int fd = -1;
+    OwnedFd fd;
 };
 
 Folder &startFolder()
@@ -98,7 +104,7 @@ bool isStartFolder(const char *dir)
     const Folder &folder = startFolder();
     struct stat noted = {};
     struct stat st = {};
-    return !folder.path.empty() && ::fstat(folder.fd, &noted) == 0 && ::stat(dir, &st) == 0
+    return !folder.path.empty() && ::fstat(folder.fd.get(), &noted) == 0 && ::stat(dir, &st) == 0
         && st.st_dev == noted.st_dev && st.st_ino == noted.st_ino;
 }
 
@@ -107,10 +113,8 @@ bool isStartFolder(const char *dir)
 void rememberWorkingFolder()
 {
     Folder &folder = startFolder();
-    if (folder.fd >= 0)
-        ::close(folder.fd);
-    folder.fd = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    folder.path = folder.fd >= 0 ? currentFolder() : std::string();
+    folder.fd = OwnedFd(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)); // the one before closed
+    folder.path = folder.fd.get() >= 0 ? currentFolder() : std::string();
 }
 
 std::string fullPath(const std::string &name)

@@ -53,6 +53,10 @@ std::string ioMessage(int code);
 // Maps a host errno onto the game's input/output error.
 IoError ioErrorFromErrno(int err);
 
+// A file that another program keeps locked for longer than the game waits: named, with the
+// cause in plain words, rather than by the system's number for a lock that was not free.
+IoError fileInUseError(const std::string &name);
+
 // The file-open error for `name`: its full path (resolved against the working directory)
 // and the system's text for `err`, tidied.
 FileOpenError fileOpenError(const std::string &name, int err);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Bounds.h"
 #include "Scan.h"
 
 #include <algorithm>
@@ -13,9 +14,9 @@ namespace platform {
 
 // The lines of the game's text files. A line ends at LF, CR LF or a lone CR. A Ctrl-Z at the
 // start of a line ends the file; one inside a line ends that line's text and the rest of the line
-// is skipped. A line keeps at most kMaxLineBytes bytes of its text; the rest of a longer line is
-// passed over (its end is still found, so the next line is the next one in the file).
-inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+// is skipped. A line keeps at most kMaxLineBytes bytes of its text (Bounds.h); the rest of a
+// longer line is passed over (its end is still found, so the next line is the next one in the
+// file).
 inline constexpr char kLineCtrlZ = 0x1A;
 
 struct LineRules

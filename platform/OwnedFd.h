@@ -15,6 +15,11 @@ public:
     ~OwnedFd();
     OwnedFd(const OwnedFd &) = delete;
     OwnedFd &operator=(const OwnedFd &) = delete;
+    // Ownership passes on; a descriptor owned before is closed.
+    OwnedFd(OwnedFd &&other) noexcept
+        : m_fd(other.release())
+    { }
+    OwnedFd &operator=(OwnedFd &&other) noexcept;
 
     int get() const { return m_fd; }
     // Hands the descriptor over to the caller, who closes it.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LineSplitter.h"
+#include "OwnedFd.h"
 
 #include <cstddef>
 #include <functional>
@@ -19,6 +20,12 @@ int openFile(const std::string &name, int flags);
 // the game at most a few seconds. 0 once it is held or the file system has no locks, else the
 // errno (EWOULDBLOCK when the wait ran out).
 int lockFile(int fd, int operation);
+
+// Told when lockFile() starts to wait for a lock that another program holds (true) and when the
+// wait is over (false), so that the window can show that the game is busy, not hung. One hook
+// for the program; nullptr for none.
+using LockWaitHook = void (*)(bool waiting);
+void setLockWaitHook(LockWaitHook hook);
 
 // Reads the file `name` (opened as openFile does) from its start under a shared lock (taken as
 // lockFile does), so that a line another copy of the game is writing is read whole, or not at
@@ -44,13 +51,12 @@ public:
     explicit TextFile(std::string name)
         : m_name(std::move(name))
     { }
-    ~TextFile();
     TextFile(const TextFile &) = delete;
     TextFile &operator=(const TextFile &) = delete;
 
     void assign(std::string name) { m_name = std::move(name); }
     const std::string &name() const { return m_name; }
-    bool isOpen() const { return m_fd >= 0; }
+    bool isOpen() const { return m_fd.get() >= 0; }
 
     void reset(); // open an existing file for reading from its first line
     void rewrite(); // create the file, or cut it to empty, for writing
@@ -78,7 +84,7 @@ private:
     void consumeTo(std::string_view rest) { m_pos = m_len - rest.size(); }
 
     std::string m_name;
-    int m_fd = -1;
+    OwnedFd m_fd;
     Mode m_mode = Mode::Closed;
 
     std::vector<char> m_in;

@@ -2,10 +2,12 @@
 #include "Scores.h"
 
 #include "facts/GameFiles.h"
+#include "platform/Bounds.h"
 #include "platform/Error.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace scores {
@@ -41,14 +43,71 @@ void resetScoreFile(int gameType)
     file.close();
 }
 
+void KeptLines::keep(int gameType, std::string line)
+{
+    m_lines[index(gameType)].push_back(std::move(line));
+}
+
+void KeptLines::write()
+{
+    std::exception_ptr first;
+    for (const int gameType : { 1, 2 }) {
+        std::deque<std::string> &lines = m_lines[index(gameType)];
+        try {
+            while (!lines.empty()) {
+                AppendLine(facts::scoreFileName(gameType), lines.front());
+                lines.pop_front(); // only once it is in the file: written once, never lost
+            }
+        } catch (const platform::Error &) {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
+}
+
+void KeptLines::writeBeforeExit()
+{
+    try {
+        write();
+    } catch (const platform::Error &error) {
+        std::string names;
+        std::size_t count = 0;
+        for (const auto &lines : m_lines) {
+            for (const std::string &line : lines)
+                names += (count++ == 0 ? "\"" : ", \"") + line + '"';
+        }
+        clear();
+        // The reason last, where the box puts its full stop.
+        const std::string message = (count == 1 ? "The score " + names + " was not saved. "
+                                                : "The scores " + names + " were not saved. ")
+            + error.what();
+        throw platform::IoError(error.code(), message);
+    }
+}
+
+void KeptLines::clear()
+{
+    for (auto &lines : m_lines)
+        lines.clear();
+}
+
+namespace {
+// A score file's content ends at its first NUL, as the list has always shown it.
+std::string_view beforeNul(std::string_view bytes)
+{
+    return bytes.substr(0, bytes.find('\0'));
+}
+} // namespace
+
 bool ScoreLineSplitter::feed(std::string_view bytes)
 {
     if (m_ended)
         return false;
-    if (const auto nul = bytes.find('\0'); nul != std::string_view::npos) {
-        bytes = bytes.substr(0, nul);
-        m_ended = true;
-    }
+    const std::string_view content = beforeNul(bytes);
+    m_ended = content.size() < bytes.size();
+    bytes = content;
     while (!bytes.empty()) {
         const platform::LineStep step = m_splitter.takeLine(bytes);
         if (!step.ended) {
@@ -76,8 +135,7 @@ std::vector<std::string> ScoreLineSplitter::finish()
 
 std::vector<std::string> splitScoreLines(std::string_view content, std::size_t itemLimit)
 {
-    if (auto nul = content.find('\0'); nul != std::string_view::npos)
-        content = content.substr(0, nul);
+    content = beforeNul(content); // so that no line end past the content is counted
     ScoreLineSplitter splitter(itemLimit);
     // Room for one item per LF, so that a file of a million lines is split without regrowing.
     splitter.reserve(
@@ -88,14 +146,12 @@ std::vector<std::string> splitScoreLines(std::string_view content, std::size_t i
 
 std::vector<std::string> loadScoreLines(const std::string &fileName, std::size_t itemLimit)
 {
-    // Read in chunks and split as it comes: only the items are kept, never the whole file, and
-    // reading stops at the first NUL, so a file that is a huge hole after a few bytes costs one
-    // chunk. Under a shared lock: the list never shows the first half of a line that another
-    // copy is still writing, nor a reset half done.
+    // Read in chunks and split as it comes (platform/Bounds.h), so a file that is a huge hole
+    // after a few bytes costs one chunk. Under a shared lock: the list never shows the first half
+    // of a line that another copy is still writing, nor a reset half done.
     ScoreLineSplitter splitter(itemLimit);
-    // 256 KB: a file of megabytes in fewer reads, the chunk still within the cache.
-    const int err = platform::readLocked(
-        fileName, 256 * 1024, [&](std::string_view chunk) { return splitter.feed(chunk); });
+    const int err = platform::readLocked(fileName, platform::kScoreReadChunk,
+        [&](std::string_view chunk) { return splitter.feed(chunk); });
     if (err != 0)
         throw platform::fileOpenError(fileName, err);
     return splitter.finish();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "facts/GameType.h"
 #include "platform/LineSplitter.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +26,35 @@ std::string resultLine(std::string_view name, std::uint8_t score);
 // A reset waits for an append of another copy that is under way and then replaces the whole
 // content, that line included; an append that waited for the reset follows the default line.
 void resetScoreFile(int gameType);
+
+// The result lines of finished games that are not in their score files yet, oldest first for
+// each file. A line is composed once, when its game ends, and leaves only once it is written, so
+// each reaches its file exactly once and after the older lines of that file.
+class KeptLines
+{
+public:
+    // A finished game's line for the score file of `gameType` (1 or 2), behind the lines kept
+    // for that file before it.
+    void keep(int gameType, std::string line);
+
+    // Appends the kept lines, each file's oldest first. A file whose line fails keeps that line
+    // and the ones after it; the other file is still written. Throws the first failure.
+    void write();
+
+    // The last write, when the game is closing: a line that still fails is given up, and the
+    // error then says which scores were not saved.
+    void writeBeforeExit();
+
+    bool empty() const { return m_lines[0].empty() && m_lines[1].empty(); }
+    // The kept lines of the score file of `gameType`, oldest first.
+    const std::deque<std::string> &of(int gameType) const { return m_lines[index(gameType)]; }
+    void clear();
+
+private:
+    static std::size_t index(int gameType) { return gameType == facts::kSingleGame ? 0 : 1; }
+
+    std::array<std::deque<std::string>, 2> m_lines;
+};
 
 inline constexpr std::size_t kWholeLines = static_cast<std::size_t>(-1);
 

@@ -4,7 +4,9 @@
 #include "ui/widgets/GameText.h"
 
 #include "platform/Error.h"
+#include "platform/TextFile.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -59,6 +61,30 @@ std::string errorMessage(const std::exception &error)
     if (dynamic_cast<const std::runtime_error *>(&error))
         return error.what(); // system errors and the like: a sentence, not a class name
     return "Internal error";
+}
+
+namespace {
+bool fileWait = false;
+} // namespace
+
+bool waitingForAFile()
+{
+    return fileWait;
+}
+
+void showBusyWhileFilesWait()
+{
+    platform::setLockWaitHook([](bool waiting) {
+        fileWait = waiting;
+        if (!waiting) {
+            QApplication::restoreOverrideCursor();
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The wait runs inside a handler, where the event loop would show the cursor only
+        // afterwards. No input is taken meanwhile: no other handler can run inside this one.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 bool dispatch(QWidget *parent, const std::function<void()> &handler)

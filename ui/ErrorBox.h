@@ -28,6 +28,14 @@ std::string errorMessage(const std::exception &error);
 // its caption.
 void showErrorBox(QWidget *parent, const std::string &message);
 
+// From now on, while a handler waits for a file that another program keeps locked, the mouse
+// shows the busy cursor over the game's windows. To show it the wait lets the window system's
+// events other than input through once, so a close can arrive inside the handler: see
+// waitingForAFile().
+void showBusyWhileFilesWait();
+// True while a handler waits so; a close that arrives then is for after the handler.
+bool waitingForAFile();
+
 // The one way into the window's handlers. An error that `handler` raises ends it where it was
 // raised and shows in the error box; then the event loop goes on. True when the handler ran to
 // its end.

@@ -19,6 +19,8 @@
 #include "facts/GameType.h"
 #include "scores/Scores.h"
 
+#include <QCloseEvent>
+
 #include <algorithm>
 #include <utility>
 
@@ -68,6 +70,7 @@ TForm1::TForm1(QWidget *parent)
 
     m_announcer = new ui::Announcer(this);
     bindEvents();
+    ui::showBusyWhileFilesWait();
 }
 
 // Every event that the game handles, bound to its handler in this one place.
@@ -194,6 +197,20 @@ void TForm1::markClicked(QAction *item)
         N22->setChecked(item == N22);
         N23->setChecked(item == N23);
     }
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // A close from the desktop while a handler waits for a score file: handled once the handler
+    // is done, so that the lines it is writing are not written again from here.
+    if (ui::waitingForAFile()) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    // Closes in any case; a score that still cannot be written is named in the box first.
+    ui::dispatch(this, [] { ::GameState.KeptLines.writeBeforeExit(); });
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::N6Click(QObject *)

@@ -150,6 +150,10 @@ public:
     // What the screen reader is told after each event.
     ui::Announcer *announcer() const { return m_announcer; }
 
+protected:
+    // «Выход» and the desktop's close alike: the scores not yet written get a last try.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void bindEvents();
     void fitClient(QSize clientSize);

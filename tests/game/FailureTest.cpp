@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a failing score file or word file leaves of a game. A lost game whose line could not be
-// written stays running and retries the line at every later key; a won single game is over, and
-// its line too is retried by every later key; a word that cannot be fetched earns no point until
-// the next word arrives; a new game that cannot fetch its word leaves no game.
+// What a failing score file or word file leaves of a game. A game, won or lost, is over at its
+// last key, and its line, composed there once, is kept until it can be written: later keys, a new
+// game and the next game's end try it again, older lines first, each written once. A word that
+// cannot be fetched earns no point until the next word arrives; a new game that cannot fetch its
+// word leaves no game.
 #include "GameFakes.h"
 
 #include "platform/Error.h"
@@ -37,43 +38,66 @@ protected:
     }
 };
 
-TEST_F(FailureTest, LossLineRetriedUntilTheScoreFileIsThere)
+// A lost game is over at the key that loses it, whether its line is written or not: the label
+// shows the word, later keys count nothing, and the line written at last holds the score of the
+// loss, not points of letters typed after it.
+TEST_F(FailureTest, ALostGameEndsAtOnceAndItsLineKeepsTheScoreOfTheLoss)
 {
-    writeWords("КОТ\n");
-    startGame();
-    type("ЫЖЭЮЯ");
-    pressFailing(cp("Щ")[0]);
-    EXPECT_TRUE(state.InGame);
-    EXPECT_EQ(state.Misses, 6);
+    const struct
+    {
+        const char *what;
+        int gameType;
+        const char *misses; // the last of them loses the game
+        const char *scoreFile;
+        std::string written;
+    } cases[] = {
+        { "single game", 1, "ЫЖЭЮЯЩ", "1.resurs", "Noname 1\r\n" },
+        { "until-loss game", 2, "АБВГДЕЖЗИЙ", "2.resurs", "Noname 0\r\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.path() / c.scoreFile);
+        writeWords("КОТ\n");
+        window.marks[Mark::N22] = c.gameType == 1;
+        startGame();
+        type("К");
+        const std::string misses = cp(c.misses);
+        typeBytes(misses.substr(0, misses.size() - 1));
+        EXPECT_THROW(press(static_cast<std::uint8_t>(misses.back())), platform::IoError);
+        EXPECT_FALSE(state.InGame);
+        EXPECT_EQ(window.label, "КОТ");
+        EXPECT_EQ(window.edit, "");
 
-    pressFailing(cp("Ы")[0]); // a repeated miss still reaches the loss test
-    EXPECT_EQ(state.Misses, 6);
-    pressFailing(cp("Б")[0]); // a further miss takes Misses past the loss count
-    EXPECT_EQ(state.Misses, 7);
-    EXPECT_TRUE(state.InGame);
-    EXPECT_FALSE(dir.exists("1.resurs"));
+        // The rest of the word and a further miss: swallowed, each retrying the line in vain.
+        const std::string atTheLoss = window.seen();
+        random.asked.clear();
+        for (const char key : cp("ОТБ"))
+            EXPECT_THROW(press(static_cast<std::uint8_t>(key)), platform::IoError);
+        EXPECT_EQ(window.seen(), atTheLoss);
+        EXPECT_TRUE(random.asked.empty()) << "a next word was picked";
+        window.name = cp("Другой"); // the line was composed at the loss
 
-    dir.write("1.resurs", "Velmorin 40\r\n");
-    RecordingWindow shown = window;
-    shown.label = "КОТ";
-    shown.edit.clear();
-    EXPECT_EQ(press('1'), 0);
-    EXPECT_FALSE(state.InGame);
-    EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 0\r\n");
-    EXPECT_EQ(window.seen(), shown.seen());
+        dir.write(c.scoreFile, "");
+        EXPECT_EQ(press('1'), 0);
+        EXPECT_EQ(dir.read(c.scoreFile), c.written);
+        EXPECT_EQ(press('1'), 0);
+        EXPECT_EQ(dir.read(c.scoreFile), c.written) << "written twice";
+        window.name = "Noname";
+    }
 }
 
-// A won single game is over at once (no key counts as a letter any more), but its line is kept
-// as it was composed at the win and every later key tries it again, until it is written once;
-// only then does the label show the whole word.
+// A won single game is over at once (no key counts as a letter any more) and shows its word; its
+// line is kept as it was composed at the win and every later key tries it again, until it is
+// written once.
 TEST_F(FailureTest, WonLineRetriedUntilTheScoreFileIsThere)
 {
     writeWords("КОТ\n");
     startGame();
     type("КЫО"); // one miss, so that the memo and the picture have something to lose
-    pressFailing(cp("Т")[0]);
+    EXPECT_THROW(press(cp("Т")[0]), platform::IoError);
     EXPECT_FALSE(state.InGame);
     EXPECT_EQ(state.Score, 3 + 135 + 50);
+    EXPECT_EQ(window.label, "КОТ");
 
     window.name = cp("Другой"); // the line was composed at the win
     const std::string atTheWin = window.seen();
@@ -85,12 +109,9 @@ TEST_F(FailureTest, WonLineRetriedUntilTheScoreFileIsThere)
     EXPECT_FALSE(dir.exists("1.resurs"));
 
     dir.write("1.resurs", "Velmorin 40\r\n");
-    RecordingWindow shown = window;
-    shown.label = "КОТ";
-    shown.edit.clear();
     EXPECT_EQ(press(cp("Б")[0]), 0);
     EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 188\r\n");
-    EXPECT_EQ(window.seen(), shown.seen());
+    EXPECT_EQ(window.seen(), atTheWin);
     EXPECT_EQ(state.Score, 188);
 
     // Written once: from now on every key is swallowed, as after any ended game.
@@ -101,19 +122,78 @@ TEST_F(FailureTest, WonLineRetriedUntilTheScoreFileIsThere)
     EXPECT_EQ(dir.read("1.resurs"), "Velmorin 40\r\nNoname 188\r\n");
 }
 
-// A new game abandons a won line not yet written, as it abandons a lost one: the next game's
-// line is the only one written.
-TEST_F(FailureTest, ANewGameDropsAWonLineNotYetWritten)
+// «Новая» writes the kept line of the game before it first; when it still cannot, the new game
+// starts all the same, the error is raised once it is there, and the line waits for the next
+// write: the next game's end writes it, then its own line, each once.
+TEST_F(FailureTest, ANewGameWritesTheKeptLineFirst)
+{
+    const struct
+    {
+        const char *what;
+        bool fileBackBeforeNewGame;
+        const char *nextGame; // the keys of the next game
+        std::string written; // once that game is over
+    } cases[] = {
+        { "written by the new game, then a loss", true, "АБВГДЕ", "Noname 198\r\nNoname 0\r\n" },
+        { "still missing at the new game, then a loss", false, "АБВГДЕ",
+            "Noname 198\r\nNoname 0\r\n" },
+        { "still missing at the new game, then a win", false, "КОТ",
+            "Noname 198\r\nNoname 198\r\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.path() / "1.resurs");
+        writeWords("КОТ\n");
+        startGame();
+        type("КО");
+        EXPECT_THROW(press(cp("Т")[0]), platform::IoError);
+
+        if (c.fileBackBeforeNewGame) {
+            dir.write("1.resurs", "");
+            startGame();
+            EXPECT_EQ(dir.read("1.resurs"), "Noname 198\r\n");
+        } else {
+            try {
+                startGame();
+                ADD_FAILURE() << "no error";
+            } catch (const platform::IoError &e) {
+                EXPECT_STREQ(e.what(), "File not found");
+            }
+            dir.write("1.resurs", "");
+        }
+        EXPECT_TRUE(state.InGame) << "the new game did not start";
+        EXPECT_EQ(window.label, "***");
+        type(c.nextGame);
+        EXPECT_FALSE(state.InGame);
+        EXPECT_EQ(dir.read("1.resurs"), c.written);
+        startGame();
+        EXPECT_EQ(dir.read("1.resurs"), c.written) << "a line written twice";
+    }
+}
+
+// Lines kept for both score files: each file gets its own, oldest first, and one file that
+// still fails holds back only its own lines.
+TEST_F(FailureTest, KeptLinesGoToTheirOwnFilesInOrder)
 {
     writeWords("КОТ\n");
     startGame();
     type("КО");
-    pressFailing(cp("Т")[0]);
-
+    EXPECT_THROW(press(cp("Т")[0]), platform::IoError); // won; 1.resurs is missing
+    window.marks[Mark::N22] = false;
+    EXPECT_THROW(startGame(), platform::IoError);
+    type("АБВГДЕЖЗИ");
+    EXPECT_THROW(press(cp("Й")[0]), platform::IoError); // lost; 2.resurs is missing too
+    window.marks[Mark::N22] = true;
+    dir.write("2.resurs", "");
+    EXPECT_THROW(startGame(), platform::IoError); // 1.resurs still fails
+    EXPECT_EQ(dir.read("2.resurs"), "Noname 0\r\n");
+    type("АБВГД");
+    EXPECT_THROW(press(cp("Е")[0]), platform::IoError); // lost
     dir.write("1.resurs", "");
     startGame();
-    type("КОТ");
-    EXPECT_EQ(dir.read("1.resurs"), "Noname 198\r\n");
+    EXPECT_EQ(dir.read("1.resurs"), "Noname 198\r\nNoname 0\r\n");
+    EXPECT_EQ(dir.read("2.resurs"), "Noname 0\r\n");
+    EXPECT_TRUE(state.KeptLines.empty());
 }
 
 TEST_F(FailureTest, UntilLossRunEarnsNoPointUntilTheNextWordArrives)
@@ -207,98 +287,6 @@ TEST_F(FailureTest, AFailedNewGameLeavesNoGameUntilTheNextOneStarts)
         EXPECT_TRUE(state.InGame);
         type("КОТ");
         EXPECT_EQ(state.Score, gameType == 1 ? 198 : 1);
-    }
-}
-
-// Ten slots only: an eleventh wrong letter for one word counts as a miss, is not stored and
-// draws nothing; the memo shows the ten.
-TEST_F(FailureTest, EleventhWrongLetterOfAWordIsCountedButNotStored)
-{
-    writeWords("КОТ\n");
-    window.marks[Mark::N22] = false;
-    startGame();
-    type("АБВГДЕЖЗИ");
-    pressFailing(cp("Й")[0]);
-    EXPECT_EQ(state.Misses, 10);
-    EXPECT_EQ(state.NextWrongSlot, 11);
-    const auto full = state.WrongLetters;
-
-    RecordingWindow shown = window;
-    shown.memo.push_back("АБВГДЕЖЗИЙ");
-    pressFailing(cp("Л")[0]);
-    EXPECT_EQ(state.Misses, 11);
-    EXPECT_EQ(state.NextWrongSlot, 11);
-    EXPECT_EQ(state.WrongLetters, full);
-    EXPECT_EQ(window.seen(), shown.seen());
-
-    dir.write("2.resurs", "");
-    EXPECT_EQ(press('5'), 0);
-    EXPECT_FALSE(state.InGame);
-    EXPECT_EQ(dir.read("2.resurs"), "Noname 0\r\n");
-}
-
-// A lost game whose line keeps failing stays lost however many misses follow: a wrong letter
-// beyond the ten slots counts every time it is typed, and the count must not wrap back into a
-// running game that stops retrying its line and draws the figure again from the head.
-TEST_F(FailureTest, UnrecordedLossStaysLostPastTwoHundredFiftyFiveMisses)
-{
-    writeWords("КОТ\n");
-    startGame();
-    type("АБВГД");
-    for (char key : cp("ЕЖЗИЙ"))
-        pressFailing(static_cast<std::uint8_t>(key));
-    ASSERT_EQ(state.NextWrongSlot, 11);
-
-    const auto picture = window.picture;
-    for (int i = 0; i < 300; ++i)
-        ASSERT_THROW(press(cp("Л")[0]), platform::IoError) << "after " << i << " more misses";
-    EXPECT_TRUE(state.InGame);
-    EXPECT_EQ(window.picture, picture);
-
-    dir.write("1.resurs", "");
-    EXPECT_EQ(press('1'), 0);
-    EXPECT_FALSE(state.InGame);
-    EXPECT_EQ(dir.read("1.resurs"), "Noname 0\r\n");
-}
-
-// A loss whose line failed is retried by the next key; when that key also completes the word,
-// the written loss line ends the game: no win bonus line, no next word.
-TEST_F(FailureTest, TheKeyThatWritesARetriedLossLineNeitherWinsNorGoesOn)
-{
-    const struct
-    {
-        const char *what;
-        int gameType;
-        const char *misses; // the last of them is the loss, which fails
-        const char *scoreFile;
-        std::string written;
-    } cases[] = {
-        { "single game", 1, "АБВГДЕ", "1.resurs", "Noname 2\r\n" },
-        { "until-loss game", 2, "АБВГДЕЖЗИЙ", "2.resurs", "Noname 0\r\n" },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        std::filesystem::remove(dir.path() / c.scoreFile);
-        writeWords("ЯЯ\n");
-        window.marks[Mark::N22] = c.gameType == 1;
-        startGame();
-        const std::string misses = cp(c.misses);
-        typeBytes(misses.substr(0, misses.size() - 1));
-        pressFailing(static_cast<std::uint8_t>(misses.back()));
-        ASSERT_TRUE(state.InGame);
-
-        dir.write(c.scoreFile, "");
-        random.asked.clear();
-        RecordingWindow shown = window;
-        shown.label = "ЯЯ";
-        shown.edit = cp("Я"); // the box emptied, then the key typed into it
-        const auto ya = static_cast<std::uint8_t>(cp("Я")[0]);
-        EXPECT_EQ(press(ya), ya);
-        EXPECT_FALSE(state.InGame);
-        EXPECT_EQ(dir.read(c.scoreFile), c.written);
-        EXPECT_EQ(state.HiddenWord, cp("ЯЯ"));
-        EXPECT_TRUE(random.asked.empty()) << "a next word was picked";
-        EXPECT_EQ(window.seen(), shown.seen());
     }
 }
 

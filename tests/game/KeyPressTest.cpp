@@ -160,6 +160,7 @@ TEST_F(GameTest, KeyOutcomeFromAGivenState)
             .outcome = did(0x08, KeyKind::Control, KeyEffect::NoGame) },
         { .what = "no game: the kept win line written",
             .inGame = false,
+            .pattern = cp("КОТ"),
             .keptWinLine = true,
             .typed = ya,
             .outcome = did(ya, KeyKind::GameLetter, KeyEffect::NoGame, KeyEnd::Won, true) },
@@ -251,10 +252,9 @@ TEST_F(GameTest, KeyOutcomeFromAGivenState)
         state.NextWrongSlot = static_cast<std::uint8_t>(wrong.size() + 1);
         state.Misses = row.misses;
         state.Score = 0;
+        state.KeptLines.clear();
         if (row.keptWinLine)
-            state.UnwrittenWinLine = "Noname 198\r\n";
-        else
-            state.UnwrittenWinLine.reset();
+            state.KeptLines.keep(1, "Noname 198");
 
         std::uint8_t key = row.typed;
         const game::KeyOutcome out = game::keyPress(ctx(), key);

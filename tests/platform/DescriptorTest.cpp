@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,6 +64,27 @@ TEST(OwnedFdTest, ClosesItsDescriptorOnceOnEveryWayOut)
 
     platform::OwnedFd stale(reused); // already closed above
     EXPECT_EQ(stale.close(), EBADF);
+}
+
+// Moved on, a descriptor has one owner still: the new one closes it, and an owner given another
+// closes the one it had.
+TEST(OwnedFdTest, AMovedDescriptorIsClosedByItsNewOwnerOnly)
+{
+    int first = -1;
+    int second = -1;
+    {
+        platform::OwnedFd from(openNull());
+        first = from.get();
+        platform::OwnedFd to(std::move(from));
+        EXPECT_EQ(from.get(), -1);
+        EXPECT_EQ(to.get(), first);
+        platform::OwnedFd other(openNull());
+        second = other.get();
+        to = std::move(other);
+        EXPECT_FALSE(isOpen(first)) << "the descriptor it had was left open";
+        EXPECT_TRUE(isOpen(second));
+    }
+    EXPECT_FALSE(isOpen(second));
 }
 
 std::string readLockedWhole(const char *name, int &err)

@@ -95,8 +95,8 @@ const ScoreFileCase kBadScoreFiles[] = {
         "I/O error 6" },
 };
 
-// The two ends of a single game of "КОТ", each written as its own line. A won game is over at its
-// last key, a lost one stays open; either way the next key retries the line.
+// The two ends of a single game of "КОТ", each written as its own line. Either game is over at its
+// last key; its line, when it cannot be written, is kept and the next key retries it.
 struct Ending
 {
     const char *what;
@@ -107,7 +107,7 @@ struct Ending
 };
 
 const Ending kEndings[] = {
-    { "lost at the sixth miss", "АБВГД", "Е", "Noname 0\r\n", true },
+    { "lost at the sixth miss", "АБВГД", "Е", "Noname 0\r\n", false },
     { "won", "КО", "Т", "Noname 198\r\n", false },
 };
 
@@ -154,8 +154,8 @@ protected:
     }
 };
 
-// The result line is lost with an error box; the game stays open, and a later key press that
-// still finds the game lost writes the line once the file is back.
+// The result line is not written, with an error box; the game is over, its line kept, and a later
+// key press writes the line once the file is back.
 TEST_F(BadScoreFileTest, TheEndOfAGameReportsTheFileAndCanBeRetried)
 {
     for (const ScoreFileCase &c : kBadScoreFiles) {
@@ -165,11 +165,11 @@ TEST_F(BadScoreFileTest, TheEndOfAGameReportsTheFileAndCanBeRetried)
         const int descriptors = reliability::openDescriptors();
         EXPECT_EQ(pressForError(0xC5), c.message); // Е, the sixth miss
         EXPECT_EQ(reliability::openDescriptors(), descriptors) << "a descriptor leaked";
-        EXPECT_TRUE(state.InGame);
+        EXPECT_FALSE(state.InGame);
         EXPECT_FALSE(fs::exists(dir.path() / "gone")) << "the append created a file";
 
         lay([](auto &) { scores::resetScoreFile(1); });
-        EXPECT_EQ(pressForError('1'), ""); // a swallowed key still ends a lost game
+        EXPECT_EQ(pressForError('1'), ""); // a swallowed key writes the kept line
         EXPECT_FALSE(state.InGame);
         EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\nNoname 0\r\n");
     }
@@ -344,7 +344,8 @@ TEST_F(BadScoreFileTest, AScoreFileLockedForGoodIsReportedAfterAWhile)
         ASSERT_EQ(::flock(holder, LOCK_SH), 0);
 
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(pressForError(static_cast<std::uint8_t>(cp(ending.last)[0])), "I/O error 11");
+        EXPECT_EQ(pressForError(static_cast<std::uint8_t>(cp(ending.last)[0])),
+            "The file \"1.resurs\" is in use by another program");
         const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(state.InGame, ending.stillInGame);
         std::string resetError;
@@ -353,7 +354,7 @@ TEST_F(BadScoreFileTest, AScoreFileLockedForGoodIsReportedAfterAWhile)
         } catch (const platform::IoError &e) {
             resetError = e.what();
         }
-        EXPECT_EQ(resetError, "I/O error 11");
+        EXPECT_EQ(resetError, "The file \"1.resurs\" is in use by another program");
         EXPECT_EQ(dir.read(kSingle), "Velmorin 40\r\n");
 
         ::close(holder);

@@ -17,11 +17,14 @@
 #include <QScreen>
 #include <QTest>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <malloc.h>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
+#include <sys/file.h>
 #include <typeinfo>
 #include <unistd.h>
 
@@ -39,6 +42,10 @@ private slots:
     void aDeletedGameFolderIsNamedByItsFullPath();
     void aWonLineIsWrittenByTheNextKeyOnceItCan();
     void aFailedNewGameLeavesNoGameForTheKeys();
+    void aLockedScoreFileIsWaitedForBusyAndNamed();
+    void closingTriesTheKeptLineAndTellsWhatWasNotSaved_data();
+    void closingTriesTheKeptLineAndTellsWhatWasNotSaved();
+    void aCloseDuringTheWaitComesAfterIt();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks_data();
     void nameCharactersOutsideWindows1251AreWrittenAsQuestionMarks();
     void longAndHugeScoreFilesShowWhatFits_data();
@@ -92,7 +99,8 @@ void WindowErrorsTest::eachErrorInItsOwnBoxThenAGame()
     QCOMPARE(form()->L->text(), QString("***"));
     typeText(form()->E, "абвгд");
     QCOMPARE(boxesOf([&] { typeKey(form()->E, u'е'); }), QStringList { "File not found." });
-    QVERIFY(GameState.InGame);
+    QVERIFY(!GameState.InGame);
+    QCOMPARE(form()->L->text(), QString("КОТ"));
 
     // Showing the missing file, a reset onto a full disk, showing a folder.
     const QStringList shown = boxesOf([&] { form()->N25->trigger(); });
@@ -140,8 +148,8 @@ void WindowErrorsTest::aDeletedGameFolderIsNamedByItsFullPath()
     QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList { "File not found." });
 }
 
-// A won game whose line cannot be written: its box, then every key tries the line again, each
-// with its box, until the file is back; then the line is written once and the word shows whole.
+// A won game whose line cannot be written: its box over the whole word, then every key tries the
+// line again, each with its box, until the file is back; then the line is written once.
 void WindowErrorsTest::aWonLineIsWrittenByTheNextKeyOnceItCan()
 {
     m_fx.writeWords("КОТ");
@@ -149,10 +157,10 @@ void WindowErrorsTest::aWonLineIsWrittenByTheNextKeyOnceItCan()
     form()->N2->trigger();
     typeText(form()->E, "ко");
     QCOMPARE(boxesOf([&] { typeKey(form()->E, u'т'); }), QStringList { "File not found." });
-    QCOMPARE(form()->L->text(), QString("КО*"));
+    QCOMPARE(form()->L->text(), QString("КОТ"));
     QCOMPARE(boxesOf([&] { typeKey(form()->E, u'а'); }), QStringList { "File not found." });
-    QCOMPARE(form()->L->text(), QString("КО*"));
-    QCOMPARE(form()->E->text(), QString("О"));
+    QCOMPARE(form()->L->text(), QString("КОТ"));
+    QCOMPARE(form()->E->text(), QString());
 
     QCOMPARE(boxesOf([&] {
         form()->N28->trigger();
@@ -164,6 +172,155 @@ void WindowErrorsTest::aWonLineIsWrittenByTheNextKeyOnceItCan()
     QCOMPARE(form()->L->text(), QString("КОТ"));
     QCOMPARE(form()->E->text(), QString());
     QVERIFY(!GameState.InGame);
+}
+
+namespace {
+
+// Another program that keeps a file locked, as long as it lives.
+class LockHolder
+{
+public:
+    explicit LockHolder(const fs::path &file)
+        : m_fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC))
+    { }
+    ~LockHolder() { release(); }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+    bool holds() const { return m_fd >= 0 && ::flock(m_fd, LOCK_SH | LOCK_NB) == 0; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+const QString kInUse = QStringLiteral("The file \"1.resurs\" is in use by another program.");
+
+// The cursor over the window once the event loop gets a turn, which a wait for a file that
+// another program holds must give it.
+class CursorProbe
+{
+public:
+    CursorProbe()
+    {
+        QTimer::singleShot(0, [this] {
+            const QCursor *cursor = QApplication::overrideCursor();
+            m_seen = cursor ? cursor->shape() : Qt::ArrowCursor;
+        });
+    }
+    std::optional<Qt::CursorShape> seen() const { return m_seen; }
+
+private:
+    std::optional<Qt::CursorShape> m_seen;
+};
+
+} // namespace
+
+// A score file that another program keeps locked: the wait shows the busy cursor, the box names
+// the file, and the won line is kept. «Новая» tries it first, tells that it still cannot, and the
+// new game starts; once the lock is gone the next game's loss writes the kept line, then its own.
+void WindowErrorsTest::aLockedScoreFileIsWaitedForBusyAndNamed()
+{
+    m_fx.writeScores();
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    LockHolder holder(dir().path() / "1.resurs");
+    QVERIFY(holder.holds());
+    {
+        CursorProbe probe;
+        QCOMPARE(boxesOf([&] { typeKey(form()->E, u'т'); }), QStringList { kInUse });
+        QCOMPARE(probe.seen(), std::optional(Qt::WaitCursor));
+    }
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QCOMPARE(form()->L->text(), QString("КОТ"));
+
+    QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList { kInUse });
+    QVERIFY(GameState.InGame);
+    QCOMPARE(form()->L->text(), QString("***"));
+    QCOMPARE(dir().read("1.resurs"), kSingleReset);
+
+    holder.release();
+    QCOMPARE(boxesOf([&] { typeText(form()->E, "абвгде"); }), QStringList());
+    QVERIFY(!GameState.InGame);
+    QCOMPARE(dir().read("1.resurs"), kSingleReset + "Noname 198\r\nNoname 0\r\n");
+    QCOMPARE(boxesOf([&] { form()->N2->trigger(); }), QStringList());
+    QCOMPARE(dir().read("1.resurs"), kSingleReset + "Noname 198\r\nNoname 0\r\n");
+}
+
+void WindowErrorsTest::closingTriesTheKeptLineAndTellsWhatWasNotSaved_data()
+{
+    QTest::addColumn<bool>("byMenu"); // «Выход», or the desktop's close
+    QTest::addColumn<bool>("freeAtTheClose");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QByteArray>("added");
+    const QString notSaved = "The score \"Noname 198\" was not saved. " + kInUse;
+    QTest::newRow("Выход, still locked")
+        << true << false << QStringList { notSaved } << QByteArray();
+    QTest::newRow("close, still locked")
+        << false << false << QStringList { notSaved } << QByteArray();
+    QTest::newRow("Выход, free again")
+        << true << true << QStringList() << QByteArray("Noname 198\r\n");
+    QTest::newRow("close, free again")
+        << false << true << QStringList() << QByteArray("Noname 198\r\n");
+}
+
+// «Выход» and the desktop's close both try the kept line once more; the window closes either way,
+// and when the line still cannot be written the box says that this score was not saved.
+void WindowErrorsTest::closingTriesTheKeptLineAndTellsWhatWasNotSaved()
+{
+    QFETCH(bool, byMenu);
+    QFETCH(bool, freeAtTheClose);
+    QFETCH(QStringList, boxes);
+    QFETCH(QByteArray, added);
+    m_fx.writeScores();
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    LockHolder holder(dir().path() / "1.resurs");
+    QVERIFY(holder.holds());
+    QCOMPARE(boxesOf([&] { typeKey(form()->E, u'т'); }), QStringList { kInUse });
+
+    if (freeAtTheClose)
+        holder.release();
+    QCOMPARE(boxesOf([&] {
+        if (byMenu)
+            form()->N4->trigger();
+        else
+            form()->close();
+    }),
+        boxes);
+    QVERIFY(!form()->isVisible());
+    QCOMPARE(dir().read("1.resurs"), kSingleReset + added.toStdString());
+    QVERIFY(GameState.KeptLines.empty());
+}
+
+// The desktop's close while a key waits for the locked file (the wait lets such events through to
+// show the busy cursor): the key's write ends first, with its box, and only then does the close
+// try the line, so it is never written from both at once.
+void WindowErrorsTest::aCloseDuringTheWaitComesAfterIt()
+{
+    m_fx.writeScores();
+    m_fx.writeWords("КОТ");
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    LockHolder holder(dir().path() / "1.resurs");
+    QVERIFY(holder.holds());
+    QCOMPARE(boxesOf([&] {
+        QTimer::singleShot(0, form(), [this] { form()->close(); });
+        typeKey(form()->E, u'т');
+        QTest::qWait(50);
+    }),
+        (QStringList { kInUse, "The score \"Noname 198\" was not saved. " + kInUse }));
+    QVERIFY(!form()->isVisible());
+    QCOMPARE(dir().read("1.resurs"), kSingleReset);
 }
 
 // «Новая» without word files during a game: its box, and then the keys find no game: no "win" of

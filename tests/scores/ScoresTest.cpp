@@ -62,6 +62,29 @@ TEST(AppendLineTest, AMissingFileIsAnErrorAndStaysMissing)
     EXPECT_FALSE(dir.exists("2.resurs"));
 }
 
+// The last write before the game closes: what can be written is, and the scores that still
+// cannot be are named, each file's oldest first, with the reason last, and kept no more.
+TEST(KeptLinesTest, TheLastWriteNamesTheScoresNotSaved)
+{
+    TempDir dir;
+    dir.write("2.resurs", "");
+    scores::KeptLines kept;
+    kept.keep(1, "Noname 198");
+    kept.keep(2, "Noname 3");
+    kept.keep(1, "Другой 0");
+    try {
+        kept.writeBeforeExit();
+        FAIL() << "no error";
+    } catch (const platform::IoError &e) {
+        EXPECT_STREQ(
+            e.what(), "The scores \"Noname 198\", \"Другой 0\" were not saved. File not found");
+        EXPECT_EQ(e.code(), 2);
+    }
+    EXPECT_EQ(dir.read("2.resurs"), "Noname 3\r\n");
+    EXPECT_TRUE(kept.empty());
+    EXPECT_NO_THROW(kept.writeBeforeExit());
+}
+
 TEST(ResetTest, LeavesExactlyTheDefaultLine)
 {
     struct Case

@@ -288,8 +288,8 @@ void AnnouncementsTest::failedEventsLeaveTheSpeakingToTheErrorBox()
     QCOMPARE(lastSaid(spy), QString("Игра не идёт."));
 }
 
-// A loss whose line failed is written by a later key; when that key completes the word, the
-// player still hears the loss the rules recorded, not a win.
+// A loss whose line failed is written by a later key; when that key would have completed the
+// word, the player still hears the loss and its score, not a win or a letter found.
 void AnnouncementsTest::retriedLossLineIsHeardAsTheLoss()
 {
     m_fx.writeWords("КОТ");
@@ -306,7 +306,7 @@ void AnnouncementsTest::retriedLossLineIsHeardAsTheLoss()
 
     m_fx.writeScores();
     typeKey(form()->E, u'т');
-    QCOMPARE(lastSaid(spy), QString("Буква Т есть. Проигрыш. Слово: кот. Записан счёт 3."));
+    QCOMPARE(lastSaid(spy), QString("Игра не идёт. Проигрыш. Слово: кот. Записан счёт 2."));
     QCOMPARE(form()->L->text(), QString("КОТ"));
     typeKey(form()->E, u'я');
     QCOMPARE(lastSaid(spy), QString("Игра не идёт."));

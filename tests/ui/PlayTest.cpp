@@ -176,15 +176,17 @@ void PlayTest::missingScoreFileAtTheEndOfAGame()
         QCOMPARE(catcher.box().icon, QMessageBox::Critical);
     }
     QVERIFY(!dir().exists("1.resurs"));
-    // The failing key press went no further: the label and the box are as before it.
-    QCOMPARE(form()->L->text(), QString("КО*"));
-    QCOMPARE(form()->E->text(), QString("О"));
+    // The game is over and shows its word; its line is kept.
+    QCOMPARE(form()->L->text(), QString("КОТ"));
+    QCOMPARE(form()->E->text(), QString());
     QVERIFY(!GameState.InGame);
 
+    // «Новая» writes the kept line first, and the next game its own.
     m_fx.writeScores();
     form()->N2->trigger();
-    typeText(form()->E, "кот");
     QCOMPARE(dir().read("1.resurs"), kSingleReset + "Noname 198\r\n");
+    typeText(form()->E, "кот");
+    QCOMPARE(dir().read("1.resurs"), kSingleReset + "Noname 198\r\nNoname 198\r\n");
 }
 
 void PlayTest::missingScoreFileToShow()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Bounds.h"
+
 #include <QAbstractListModel>
 #include <QFont>
 
@@ -20,12 +22,9 @@ class ScoreLines : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // The most characters of a line that the view is handed. The list is 545 pixels wide and
-    // does not scroll sideways; the narrowest character its font draws (bold italic, 13 pixels
-    // high) advances 4 pixels, so at most about 140 characters of a line can ever show. 512
-    // leaves room for a narrower stand-in font and for characters that draw nothing (a soft
-    // hyphen) among them, and keeps the shaping of a row small whatever the file holds.
-    static constexpr std::size_t kShownChars = 512;
+    // The most characters of a line that the view is handed: what a score list item keeps of
+    // its line (platform/Bounds.h, which says why it is enough).
+    static constexpr std::size_t kShownChars = platform::kScoreItemBytes;
 
     explicit ScoreLines(QObject *parent = nullptr);
 
