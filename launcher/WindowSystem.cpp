@@ -7,15 +7,11 @@
 
 namespace launcher {
 
-namespace {
-
 bool isSet(const char *name)
 {
     const char *value = std::getenv(name);
     return value && *value;
 }
-
-} // namespace
 
 std::optional<std::string> chooseWindowSystem()
 {

@@ -13,6 +13,15 @@ OwnedFd::~OwnedFd()
         ::close(m_fd);
 }
 
+OwnedFd &OwnedFd::operator=(OwnedFd &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = other.release();
+    }
+    return *this;
+}
+
 int OwnedFd::release() noexcept
 {
     return std::exchange(m_fd, -1);

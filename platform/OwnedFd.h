@@ -15,6 +15,11 @@ public:
     ~OwnedFd();
     OwnedFd(const OwnedFd &) = delete;
     OwnedFd &operator=(const OwnedFd &) = delete;
+    // Handed on whole: the one given away owns nothing after.
+    OwnedFd(OwnedFd &&other) noexcept
+        : m_fd(other.release())
+    { }
+    OwnedFd &operator=(OwnedFd &&other) noexcept;
 
     int get() const { return m_fd; }
     // Hands the descriptor over to the caller, who closes it.
