@@ -3,6 +3,7 @@
 // working folder and takes no arguments, so this answers the command line, makes sure there is
 // a display, prepares the player's own folder and starts the game in it. It links no toolkit:
 // the game loads it, and so does the failure box, only when there is a failure to show.
+#include "CharacterType.h"
 #include "CommandLine.h"
 #include "FailureBox.h"
 #include "GameFolder.h"
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "viselitsa: %s\n", noDisplay->c_str());
         return 1;
     }
+    chooseUtf8CharacterType();
     std::string failureBox;
     try {
         const InstallLayout layout = findInstallLayout();
