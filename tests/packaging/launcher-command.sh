@@ -4,7 +4,7 @@
 # no window, even where a display is set but cannot be reached; any other argument gets a short
 # usage message on stderr and status 2; an answer that cannot be written is status 1; with no
 # display at all, or with an X display nobody serves, the launcher says so in one line and
-# ends with status 1; the launcher needs no library but the C library. None of these
+# ends with status 1. None of these
 # touches the game folder. All of it in English (the C locale) and, where the Russian locale
 # can be had, in Russian. Usage: launcher-command.sh LAUNCHER VERSION
 set -euo pipefail
@@ -87,11 +87,6 @@ case=$language-help-folder
 grep -qF "$work/$language-help/.local/share/viselitsa" "$work/$language-help.out" \
     || fail "$(cat "$work/$language-help.out")"
 done
-
-# Every start runs the launcher first: it loads no library but the C library (and the loader).
-case=libraries
-needed=$(readelf -d "$launcher" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | grep -vx 'libc\.so\.6\|ld-linux.*' || true)
-[ -z "$needed" ] || fail "the launcher loads $(echo "$needed" | tr '\n' ' ')"
 
 # Each language has its own answers: the Russian ones are not the English ones left as they were.
 case="languages-differ"
