@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace launcher {
@@ -67,7 +66,7 @@ std::string versionText()
 int print(const std::string &text)
 {
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        const std::string why = std::strerror(errno);
+        const std::string why = platform::systemReason(errno);
         std::fputs(fill(tr("viselitsa: cannot write the answer: %s\n"), { why }).c_str(), stderr);
         return 1;
     }

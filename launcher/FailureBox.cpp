@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailureBox.h"
 
+#include "WindowSystem.h"
 #include "platform/Translation.h"
 
 #include <cstdio>
@@ -11,12 +12,6 @@
 namespace launcher {
 
 namespace {
-
-bool isSet(const char *name)
-{
-    const char *value = std::getenv(name);
-    return value && *value;
-}
 
 // Without a display the toolkit would abort; the offscreen and minimal platforms would hold
 // a box nobody can see and never return.

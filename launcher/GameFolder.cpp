@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -22,11 +21,6 @@ using platform::fill;
 using platform::OwnedFd;
 using platform::tr;
 
-std::string reason(int err)
-{
-    return std::strerror(err);
-}
-
 bool isAbsolute(const char *path)
 {
     return path && path[0] == '/';
@@ -38,7 +32,7 @@ void makeFolders(const std::string &folder)
     for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
         const std::string part = folder.substr(0, end);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            const std::string why = reason(errno);
+            const std::string why = platform::systemReason(errno);
             if (part == folder)
                 throw LaunchError(
                     fill(tr("Cannot create the game folder '%s': %s"), { folder, why }));
@@ -55,7 +49,8 @@ std::string readShipped(const std::string &dataDir, const char *name)
     const std::string path = dataDir + "/" + name;
     std::string bytes;
     if (const int err = platform::readWholeFile(path, bytes); err != 0)
-        throw LaunchError(fill(tr("Cannot read the game's file '%s': %s"), { path, reason(err) }));
+        throw LaunchError(fill(
+            tr("Cannot read the game's file '%s': %s"), { path, platform::systemReason(err) }));
     return bytes;
 }
 
@@ -97,7 +92,8 @@ void copyIfAbsent(
         return;
     const std::string target = folder + "/" + name;
     if (errno != ENOENT)
-        throw LaunchError(fill(tr("Cannot check the file '%s': %s"), { target, reason(errno) }));
+        throw LaunchError(
+            fill(tr("Cannot check the file '%s': %s"), { target, platform::systemReason(errno) }));
 
     const std::string bytes = readShipped(dataDir, name);
 
@@ -111,7 +107,8 @@ void copyIfAbsent(
     else
         ::unlinkat(dirFd, temp.c_str(), 0);
     if (err != 0)
-        throw LaunchError(fill(tr("Cannot write the file '%s': %s"), { target, reason(err) }));
+        throw LaunchError(
+            fill(tr("Cannot write the file '%s': %s"), { target, platform::systemReason(err) }));
 }
 
 } // namespace
@@ -133,16 +130,16 @@ std::string gameFolderPath(const char *xdgDataHome, const char *home)
     return (base == "/" ? "" : base) + "/viselitsa";
 }
 
-int prepareGameFolder(const std::string &folder, const std::string &dataDir)
+OwnedFd prepareGameFolder(const std::string &folder, const std::string &dataDir)
 {
     makeFolders(folder);
     OwnedFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
-        throw LaunchError(
-            fill(tr("Cannot open the game folder '%s': %s"), { folder, reason(errno) }));
+        throw LaunchError(fill(
+            tr("Cannot open the game folder '%s': %s"), { folder, platform::systemReason(errno) }));
     for (const char *name : facts::kGameFiles)
         copyIfAbsent(dir.get(), folder, dataDir, name);
-    return dir.release();
+    return dir;
 }
 
 } // namespace launcher

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/OwnedFd.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +23,7 @@ std::string gameFolderPath(const char *xdgDataHome, const char *home);
 
 // Makes sure `folder` exists (missing folders are created with mode 0700) and holds every game
 // file: a file that is missing is copied from `dataDir`, one that is there, whatever it holds,
-// is left alone. Returns an open descriptor of the folder; throws LaunchError.
-int prepareGameFolder(const std::string &folder, const std::string &dataDir);
+// is left alone. Returns the folder, open; throws LaunchError.
+platform::OwnedFd prepareGameFolder(const std::string &folder, const std::string &dataDir);
 
 } // namespace launcher

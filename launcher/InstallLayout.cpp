@@ -5,7 +5,6 @@
 #include "platform/Translation.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace launcher {
 
@@ -22,8 +21,9 @@ InstallLayout findInstallLayout()
 {
     const std::string dir = platform::programFolder();
     if (dir.empty())
-        throw LaunchError(platform::fill(
-            platform::tr("Cannot tell where the game is installed: %s"), { std::strerror(errno) }));
+        throw LaunchError(
+            platform::fill(platform::tr("Cannot tell where the game is installed: %s"),
+                { platform::systemReason(errno) }));
     InstallLayout layout;
     if (dir == platform::canonicalPath(VISELITSA_BUILD_DIR))
         layout = { VISELITSA_BUILD_GAME, "", VISELITSA_SOURCE_DATA_DIR };

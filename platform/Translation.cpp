@@ -1,16 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Translation.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <libintl.h>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 constexpr const char *kDomain = "viselitsa";
+
+// Where the catalogues are, while the translation waits for its first message.
+const char *g_pendingBuildDir = nullptr;
+const char *g_pendingLocaleFromBinDir = nullptr;
+
+void startPending()
+{
+    if (!g_pendingBuildDir)
+        return;
+    const char *buildDir = std::exchange(g_pendingBuildDir, nullptr);
+    // The caller may be about to describe its errno: reading the locale must not change it.
+    const int saved = errno;
+    startTranslation(buildDir, g_pendingLocaleFromBinDir);
+    errno = saved;
+}
 
 } // namespace
 
@@ -22,8 +40,11 @@ std::string canonicalPath(const char *path)
 
 std::string programFolder()
 {
-    const std::string self = canonicalPath("/proc/self/exe");
-    return self.empty() ? self : self.substr(0, self.rfind('/'));
+    static const std::string folder = [] {
+        const std::string self = canonicalPath("/proc/self/exe");
+        return self.empty() ? self : self.substr(0, self.rfind('/'));
+    }();
+    return folder;
 }
 
 void startTranslation(const char *buildDir, const char *localeFromBinDir)
@@ -38,9 +59,22 @@ void startTranslation(const char *buildDir, const char *localeFromBinDir)
     ::bindtextdomain(kDomain, catalogues.c_str());
 }
 
+void startTranslationOnDemand(const char *buildDir, const char *localeFromBinDir)
+{
+    g_pendingBuildDir = buildDir;
+    g_pendingLocaleFromBinDir = localeFromBinDir;
+}
+
 const char *tr(const char *english)
 {
+    startPending();
     return ::dgettext(kDomain, english);
+}
+
+std::string systemReason(int err)
+{
+    startPending();
+    return std::strerror(err);
 }
 
 std::string fill(const char *pattern, std::initializer_list<std::string> values)

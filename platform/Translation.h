@@ -16,8 +16,15 @@ namespace platform {
 // translations.
 void startTranslation(const char *buildDir, const char *localeFromBinDir);
 
+// The same, put off until the first message is built (by tr() or systemReason()): a start
+// with nothing to say reads no locale files and no catalogue. The strings must outlive it.
+void startTranslationOnDemand(const char *buildDir, const char *localeFromBinDir);
+
 // The translation of `english`, or `english` itself.
 const char *tr(const char *english);
+
+// The system's description of the errno value `err`, in the player's language.
+std::string systemReason(int err);
 
 // `pattern` with each "%s" replaced by the next of `values`, in order, so that a translation
 // may quote a name as its language does.
@@ -26,7 +33,7 @@ std::string fill(const char *pattern, std::initializer_list<std::string> values)
 // The canonical form of `path`, or empty when it does not resolve.
 std::string canonicalPath(const char *path);
 
-// The folder of the running program, resolved; empty when /proc does not tell.
+// The folder of the running program, resolved (once); empty when /proc does not tell.
 std::string programFolder();
 
 } // namespace platform

@@ -97,7 +97,10 @@ tied=$(for program in "${programs[@]}"; do
        done)
 [ -z "$tied" ] || fail "programs that name the build folder: $tied"
 # The word checker and the game print through the fortified functions where they can.
-nm -D "$unpacked/usr/games/viselitsa-words" | grep -q '__snprintf_chk' \
+# (The symbols read whole first: grep -q leaving early would end nm with SIGPIPE, which
+# pipefail counts as a failure once the list outgrows a pipe's first write.)
+symbols=$(nm -D "$unpacked/usr/games/viselitsa-words")
+grep -q '__snprintf_chk' <<<"$symbols" \
     || fail "viselitsa-words calls no fortified function"
 
 "$here/launcher-folder.sh" "$unpacked" "$shipped" || fail "the packaged launcher (above)"

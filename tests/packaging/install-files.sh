@@ -14,13 +14,18 @@ for program in usr/games/viselitsa usr/games/viselitsa-words usr/libexec/viselit
     usr/libexec/viselitsa/viselitsa-failure-box; do
     [ -x "$stage/$program" ] || { echo "FAIL: $program is not executable"; exit 1; }
 done
-# The commands link only the C and C++ runtime: a start that works loads the toolkit once, in
-# the game, and the failure box loads it only when there is a failure to show.
-for program in usr/games/viselitsa usr/games/viselitsa-words; do
+# The commands link no toolkit: a start that works loads it once, in the game, and the failure
+# box loads it only when there is a failure to show. The launcher, which runs before the game
+# at every start, loads nothing but the C library (and the loader); the word checker may have
+# the C++ runtime too.
+links_only() {
+    local program=$1 allowed=$2 others
     others=$(readelf -d "$stage/$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' \
-        | grep -vxE 'libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6' || true)
+        | grep -vxE "$allowed" || true)
     [ -z "$others" ] || { echo "FAIL: $program links $(echo $others)"; exit 1; }
-done
+}
+links_only usr/games/viselitsa 'libc\.so\.6|ld-linux.*\.so\.[0-9]+'
+links_only usr/games/viselitsa-words 'libstdc\+\+\.so\.6|libm\.so\.6|libgcc_s\.so\.1|libc\.so\.6'
 executable_data=$(find "$stage/usr/share" -type f -perm /111)
 [ -z "$executable_data" ] || { echo "FAIL: data files are executable: $executable_data"; exit 1; }
 echo "PASS: $(printf '%s\n' "$actual" | wc -l) files, as expected"

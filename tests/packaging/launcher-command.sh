@@ -3,7 +3,8 @@
 # The `viselitsa` command line: --help and --version are answered on stdout with status 0 and
 # no window, even where a display is set but cannot be reached; any other argument gets a short
 # usage message on stderr and status 2; an answer that cannot be written is status 1; with no
-# display at all the launcher says so in one line and ends with status 1. None of these
+# display at all, or with an X display nobody serves, the launcher says so in one line and
+# ends with status 1. None of these
 # touches the game folder. All of it in English (the C locale) and, where the Russian locale
 # can be had, in Russian. Usage: launcher-command.sh LAUNCHER VERSION
 set -euo pipefail
@@ -21,10 +22,12 @@ if [ "$language" = ru ]; then
     usage='Использование: viselitsa [--help | --version]'
     unknown=неизвестный\ параметр extra=лишний\ аргумент open=« close=»
     unwritten='не удалось вывести ответ' no_display='не заданы ни DISPLAY, ни WAYLAND_DISPLAY'
+    no_server='на дисплее «:65001» (DISPLAY) не отвечает X-сервер'
 else
     usage='Usage: viselitsa [--help | --version]'
     unknown=unknown\ option extra=extra\ argument open=\' close=\'
     unwritten='cannot write the answer' no_display='neither DISPLAY nor WAYLAND_DISPLAY is set'
+    no_server="no X server answers at the display ':65001'"
 fi
 # case; display (none, or DISPLAY=:65001 that nobody serves); arguments; status; stdout's
 # first line (or "-" for empty); a piece stderr must contain (or "-" for empty)
@@ -67,6 +70,7 @@ empty-argument;DISPLAY=:65001;<empty>;2;-;$extra $open$close
 help-and-more;DISPLAY=:65001;--help --version;2;-;$extra $open--version$close
 help-to-full-disk;DISPLAY=:65001;--help;1;-;$unwritten
 no-display;none;;1;-;$no_display
+stale-display;DISPLAY=:65001;;1;-;$no_server
 TABLE
 
 # The usage message is short: the offence, the usage line, where to read more.
@@ -74,9 +78,10 @@ case=$language-usage-message
 [ "$(wc -l <"$work/$language-unknown-option.err")" = 3 ] || fail "$(cat "$work/$language-unknown-option.err")"
 grep -qxF "$usage" "$work/$language-unknown-option.err" \
     || fail "no usage line: $(cat "$work/$language-unknown-option.err")"
-# Without a display: exactly one line, and no toolkit abort.
-case=$language-no-display-line
-[ "$(wc -l <"$work/$language-no-display.err")" = 1 ] || fail "$(cat "$work/$language-no-display.err")"
+# Without a display, or with one nobody serves: exactly one line, and no toolkit abort.
+for case in "$language-no-display" "$language-stale-display"; do
+    [ "$(wc -l <"$work/$case.err")" = 1 ] || fail "$(cat "$work/$case.err")"
+done
 # The help names the folder the game would play in.
 case=$language-help-folder
 grep -qF "$work/$language-help/.local/share/viselitsa" "$work/$language-help.out" \

@@ -29,6 +29,7 @@ cat > "$prefix/libexec/viselitsa/viselitsa" <<'GAME'
 #!/bin/sh
 echo "game started in $(pwd -P) with $# arguments"
 echo "window system ${QT_QPA_PLATFORM-<unset>}"
+echo "locale LC_ALL=${LC_ALL-<unset>} LC_CTYPE=${LC_CTYPE-<unset>} LANG=${LANG-<unset>}"
 exit 42
 GAME
 chmod +x "$prefix/libexec/viselitsa/viselitsa"
@@ -149,9 +150,37 @@ mv "$work/game" "$prefix/libexec/viselitsa/viselitsa"
 done
 language=
 
+# Local X displays, in the abstract namespace as the X servers of Linux listen: one where
+# something takes connections, one where nobody does (a session that has closed).
+python3 - "$work/displays" <<'PY' &
+import socket, sys, time
+def bound(n):
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        s.bind("\0/tmp/.X11-unix/X%d" % n)
+        return s
+    except OSError:
+        s.close()
+import os
+free = [n for n in range(7000, 7400) if not os.path.exists("/tmp/.X11-unix/X%d" % n)]
+listening = next(s for s in map(bound, free) if s)
+listening.listen(16)
+stale = next(n for n in reversed(free) if (s := bound(n)) and not s.close())
+with open(sys.argv[1] + ".new", "w") as f:
+    f.write("%s %d\n" % (listening.getsockname()[len("\0/tmp/.X11-unix/X"):], stale))
+os.rename(sys.argv[1] + ".new", sys.argv[1])
+time.sleep(300)
+PY
+listener=$!
+trap 'kill "$listener" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/displays" ] && break; sleep 0.05; done
+read -r served stale <"$work/displays"
+
 # The window system the game is asked for: X11 first where there is an X display (XWayland in
 # a Wayland session), Wayland alone in a Wayland-only session, whose X11 attempt would only
-# print its failure on the player's terminal; the player's own choice is kept.
+# print its failure on the player's terminal; the player's own choice is kept. An X display
+# that nobody serves, with no Wayland to fall back on, is refused in one line of the
+# launcher's own, not with the toolkit's abort.
 while IFS='|' read -r case settings asked; do
     home=$work/$case
     mkdir -p "$home"
@@ -159,14 +188,50 @@ while IFS='|' read -r case settings asked; do
     rc=0
     env -i PATH=/usr/bin:/bin HOME="$home" "${settings[@]}" "$prefix/games/viselitsa" \
         </dev/null >"$work/out" 2>"$work/err" || rc=$?
+    if [ "$asked" = refused ]; then
+        [ "$rc" = 1 ] || fail "exit status $rc, not 1; stdout: $(cat "$work/out")"
+        [ ! -s "$work/out" ] || fail "the game was started: $(cat "$work/out")"
+        [ "$(cat "$work/err")" = "viselitsa: no X server answers at the display '${settings[0]#DISPLAY=}' (DISPLAY): start the game in a graphical session" ] \
+            || fail "stderr: $(cat "$work/err")"
+        continue
+    fi
     [ "$rc" = 42 ] || fail "exit status $rc, not the game's 42; stderr: $(cat "$work/err")"
     grep -qxF "window system $asked" "$work/out" || fail "the game was asked for: $(cat "$work/out")"
-done <<'CASES'
-x11|DISPLAY=:9|xcb;wayland
+done <<CASES
+x11|DISPLAY=:$served|xcb;wayland
+x11-screen|DISPLAY=unix:$served.0|xcb;wayland
 wayland-only|WAYLAND_DISPLAY=wayland-0|wayland
 empty-display|DISPLAY= WAYLAND_DISPLAY=wayland-0|wayland
-both|DISPLAY=:9 WAYLAND_DISPLAY=wayland-0|xcb;wayland
+both|DISPLAY=:$served WAYLAND_DISPLAY=wayland-0|xcb;wayland
+stale-x11|DISPLAY=:$stale|refused
+stale-x11-screen|DISPLAY=:$stale.0|refused
+stale-x11-and-wayland|DISPLAY=:$stale WAYLAND_DISPLAY=wayland-0|xcb;wayland
+remote-x11|DISPLAY=localhost:$stale|xcb;wayland
 players-choice|WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb|xcb
+players-choice-stale|DISPLAY=:$stale QT_QPA_PLATFORM=xcb|xcb
+CASES
+
+# The locale the game gets: where the character type would be C or POSIX (no locale set, as
+# on a minimal system), C.UTF-8 in its place, which the toolkit needs; the player's own kept.
+while IFS='|' read -r case settings got; do
+    home=$work/$case
+    mkdir -p "$home"
+    read -ra settings <<<"$settings"
+    rc=0
+    env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen "${settings[@]}" \
+        "$prefix/games/viselitsa" </dev/null >"$work/out" 2>"$work/err" || rc=$?
+    [ "$rc" = 42 ] || fail "exit status $rc, not the game's 42; stderr: $(cat "$work/err")"
+    grep -qxF "locale $got" "$work/out" || fail "the game got: $(grep '^locale ' "$work/out")"
+done <<'CASES'
+no-locale||LC_ALL=<unset> LC_CTYPE=C.UTF-8 LANG=<unset>
+empty-lang|LANG=|LC_ALL=<unset> LC_CTYPE=C.UTF-8 LANG=
+lang-c|LANG=C|LC_ALL=<unset> LC_CTYPE=C.UTF-8 LANG=C
+lang-posix|LANG=POSIX|LC_ALL=<unset> LC_CTYPE=C.UTF-8 LANG=POSIX
+all-c|LC_ALL=C LANG=ru_RU.UTF-8|LC_ALL=C.UTF-8 LC_CTYPE=<unset> LANG=ru_RU.UTF-8
+ctype-c|LC_CTYPE=POSIX LANG=ru_RU.UTF-8|LC_ALL=<unset> LC_CTYPE=C.UTF-8 LANG=ru_RU.UTF-8
+players-lang|LANG=ru_RU.UTF-8|LC_ALL=<unset> LC_CTYPE=<unset> LANG=ru_RU.UTF-8
+players-ctype|LANG=C LC_CTYPE=ru_RU.UTF-8|LC_ALL=<unset> LC_CTYPE=ru_RU.UTF-8 LANG=C
+players-all|LC_ALL=C.UTF-8 LC_CTYPE=C|LC_ALL=C.UTF-8 LC_CTYPE=C LANG=<unset>
 CASES
 
 [ "$failures" = 0 ] || exit 1

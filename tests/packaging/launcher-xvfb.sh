@@ -48,6 +48,8 @@ expect_game_in_folder() {
     local window
     window=$(window_of "$app") || true
     [ -n "$window" ] || fail "$1: no game window appeared"
+    # Started with no locale set, as on a minimal system: the toolkit has no cause to complain.
+    ! grep -qi locale "$work/err" || fail "$1: a warning about the locale"
     local folder=$home/.local/share/viselitsa
     [ "$(readlink "/proc/$app/exe")" = "$(readlink -f "$2")" ] \
         || fail "$1: the window belongs to $(readlink "/proc/$app/exe"), not the game $2"

@@ -11,8 +11,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <fstream>
 
@@ -42,6 +46,7 @@ class PlayTest : public FormTest
 private slots:
     void keysBeforeTheFirstGameAreSwallowed();
     void singleGameWonWithKeys();
+    void patternAndMissesFirstDrawnInTheirFonts();
     void untilLossRunLostByMisses();
     void missingWordFileShowsTheErrorAndPlayGoesOn();
     void missingScoreFileAtTheEndOfAGame();
@@ -95,6 +100,24 @@ void PlayTest::singleGameWonWithKeys()
 
     typeKey(form()->E, u'а'); // after the end every key is swallowed and the box kept
     QCOMPARE(form()->E->text(), QString("Т"));
+}
+
+// The window starts with both empty; each takes its bold font only with its first text, and
+// that text must then be laid out in it.
+void PlayTest::patternAndMissesFirstDrawnInTheirFonts()
+{
+    m_fx.writeWords("КОТ");
+    m_fx.writeScores();
+    QVERIFY(m_fx.focusLetterBox());
+    form()->N2->trigger();
+    const QFontMetrics pattern(form()->L->font());
+    QCOMPARE(form()->L->size(), QSize(pattern.horizontalAdvance("***"), pattern.height()));
+
+    typeKey(form()->E, u'я');
+    const QTextLayout *misses = form()->M->document()->lastBlock().layout();
+    QCOMPARE(misses->lineCount(), 1);
+    QCOMPARE(misses->lineAt(0).naturalTextWidth(),
+        QFontMetricsF(form()->M->font()).horizontalAdvance("Я"));
 }
 
 void PlayTest::untilLossRunLostByMisses()

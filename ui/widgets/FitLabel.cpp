@@ -50,6 +50,11 @@ void FitLabel::fit()
     // that are never drawn.
     if (!testAttribute(Qt::WA_WState_Polished))
         return;
+    // Nor while it has never had a text: an empty label draws nothing, and its font would be
+    // loaded at start-up only to be measured. It is measured with its first text.
+    if (!m_fitted && m_text.isEmpty())
+        return;
+    m_fitted = true;
     const QFontMetrics metrics(font());
     const QScreen *where = screen();
     const int widest = where ? where->virtualGeometry().width() : QWIDGETSIZE_MAX;

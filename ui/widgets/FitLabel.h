@@ -21,7 +21,7 @@ public:
     // The whole text it was given, also the part past the screens' edge that is not drawn.
     QString text() const { return m_text; }
     // True when the text reaches past the screens' edge, so that any more of it would not show
-    // either. (False until the label is polished and measured.)
+    // either. (False until the label is polished and measured with a text.)
     bool reachesPastScreens() const { return m_cut; }
 
 protected:
@@ -33,6 +33,7 @@ private:
 
     QString m_text;
     bool m_cut = false;
+    bool m_fitted = false; // measured once: from then on an empty text is fitted too
 };
 
 } // namespace ui

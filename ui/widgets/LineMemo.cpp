@@ -22,28 +22,29 @@ LineMemo::LineMemo(QWidget *parent)
 
 void LineMemo::changeEvent(QEvent *event)
 {
-    // Until the memo is polished, just before it is first shown, its font may still change (the
-    // form's fonts are put in place after it is built); laying the document out in each would
-    // load fonts that are never drawn. The font the memo ends up with reaches it at polish.
-    if (event->type() == QEvent::FontChange && !testAttribute(Qt::WA_WState_Polished)) {
+    // Until the memo has a line to show, a new font is only noted: laying the empty document
+    // out in it would load a font at start-up that draws nothing (the form's fonts are put in
+    // place after it is built, and its first line may come much later). The font the memo
+    // has by then reaches the document with that line.
+    if (event->type() == QEvent::FontChange && document()->isEmpty()) {
         m_fontPending = true;
         return;
     }
     QPlainTextEdit::changeEvent(event);
 }
 
-bool LineMemo::event(QEvent *event)
+void LineMemo::takePendingFont()
 {
-    if (event->type() == QEvent::Polish && m_fontPending) {
-        m_fontPending = false;
-        QEvent fontChange(QEvent::FontChange);
-        QPlainTextEdit::changeEvent(&fontChange);
-    }
-    return QPlainTextEdit::event(event);
+    if (!m_fontPending)
+        return;
+    m_fontPending = false;
+    QEvent fontChange(QEvent::FontChange);
+    QPlainTextEdit::changeEvent(&fontChange);
 }
 
 void LineMemo::addLine(const QString &line)
 {
+    takePendingFont();
     appendPlainText(line);
     // The scroll value counts lines: the last one at the top.
     verticalScrollBar()->setValue(document()->blockCount() - 1);

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-// A memo that takes whole lines and keeps its last line in view.
+// A memo that takes whole lines (through addLine) and keeps its last line in view.
 class LineMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -18,9 +18,10 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
+    void takePendingFont();
+
     bool m_fontPending = false;
 };
 
