@@ -51,7 +51,7 @@ void KeptLines::keep(int gameType, std::string line)
 void KeptLines::write()
 {
     std::exception_ptr first;
-    for (const int gameType : { 1, 2 }) {
+    for (const int gameType : { facts::kSingleGame, facts::kUntilLossGame }) {
         std::deque<std::string> &lines = m_lines[index(gameType)];
         try {
             while (!lines.empty()) {
@@ -72,19 +72,29 @@ void KeptLines::writeBeforeExit()
     try {
         write();
     } catch (const platform::Error &error) {
-        std::string names;
-        std::size_t count = 0;
-        for (const auto &lines : m_lines) {
-            for (const std::string &line : lines)
-                names += (count++ == 0 ? "\"" : ", \"") + line + '"';
-        }
+        std::vector<std::string> lines;
+        for (const auto &kept : m_lines)
+            lines.insert(lines.end(), kept.begin(), kept.end());
         clear();
-        // The reason last, where the box puts its full stop.
-        const std::string message = (count == 1 ? "The score " + names + " was not saved. "
-                                                : "The scores " + names + " were not saved. ")
-            + error.what();
-        throw platform::IoError(error.code(), message);
+        throw NotSaved(error.code(), std::move(lines), error.what());
     }
+}
+
+NotSaved::NotSaved(int code, std::vector<std::string> lines, const std::string &reason)
+    : platform::IoError(code, message(lines, reason))
+    , m_lines(std::move(lines))
+    , m_reason(reason)
+{ }
+
+std::string NotSaved::message(const std::vector<std::string> &shown, const std::string &reason)
+{
+    std::string names;
+    for (const std::string &line : shown)
+        names += (names.empty() ? "\"" : ", \"") + line + '"';
+    // The reason last, where the box puts its full stop.
+    return (shown.size() == 1 ? "The score " + names + " was not saved. "
+                              : "The scores " + names + " were not saved. ")
+        + reason;
 }
 
 void KeptLines::clear()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "facts/GameType.h"
+#include "platform/Error.h"
 #include "platform/LineSplitter.h"
 
 #include <array>
@@ -26,6 +27,22 @@ std::string resultLine(std::string_view name, std::uint8_t score);
 // A reset waits for an append of another copy that is under way and then replaces the whole
 // content, that line included; an append that waited for the reset follows the default line.
 void resetScoreFile(int gameType);
+
+// The closing's last write failed: the result lines it gave up (game bytes), and the reason.
+class NotSaved : public platform::IoError
+{
+public:
+    NotSaved(int code, std::vector<std::string> lines, const std::string &reason);
+    const std::vector<std::string> &lines() const { return m_lines; }
+    const std::string &reason() const { return m_reason; }
+
+    // The sentence that names `shown`, the lines as they are to be shown, before the reason.
+    static std::string message(const std::vector<std::string> &shown, const std::string &reason);
+
+private:
+    std::vector<std::string> m_lines;
+    std::string m_reason;
+};
 
 // The result lines of finished games that are not in their score files yet, oldest first for
 // each file. A line is composed once, when its game ends, and leaves only once it is written, so

@@ -5,6 +5,7 @@
 
 #include "platform/Error.h"
 #include "platform/TextFile.h"
+#include "scores/Scores.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <exception>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 namespace ui {
 
@@ -53,6 +55,13 @@ std::string errorMessage(const std::exception &error)
     // The game's own errors carry their message. The library's allocation failures carry only
     // the name of their class ("std::bad_alloc"), which tells a player nothing; a string asked
     // to outgrow its largest size is the same failure.
+    // The scores given up name the players, whose names are game bytes, not host text.
+    if (const auto *notSaved = dynamic_cast<const scores::NotSaved *>(&error)) {
+        std::vector<std::string> shown;
+        for (const std::string &line : notSaved->lines())
+            shown.push_back(toUnicode(line).toStdString());
+        return scores::NotSaved::message(shown, notSaved->reason());
+    }
     if (dynamic_cast<const platform::Error *>(&error))
         return error.what();
     if (dynamic_cast<const std::bad_alloc *>(&error)

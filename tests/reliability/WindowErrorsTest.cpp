@@ -259,15 +259,15 @@ void WindowErrorsTest::closingTriesTheKeptLineAndTellsWhatWasNotSaved_data()
     QTest::addColumn<bool>("freeAtTheClose");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QByteArray>("added");
-    const QString notSaved = "The score \"Noname 198\" was not saved. " + kInUse;
+    // A name in Cyrillic: the box shows the player's name as the window does, not its bytes.
+    const QString notSaved = "The score \"Третий 198\" was not saved. " + kInUse;
+    const QByteArray line = QByteArray::fromStdString(cp("Третий 198\r\n"));
     QTest::newRow("Выход, still locked")
         << true << false << QStringList { notSaved } << QByteArray();
     QTest::newRow("close, still locked")
         << false << false << QStringList { notSaved } << QByteArray();
-    QTest::newRow("Выход, free again")
-        << true << true << QStringList() << QByteArray("Noname 198\r\n");
-    QTest::newRow("close, free again")
-        << false << true << QStringList() << QByteArray("Noname 198\r\n");
+    QTest::newRow("Выход, free again") << true << true << QStringList() << line;
+    QTest::newRow("close, free again") << false << true << QStringList() << line;
 }
 
 // «Выход» and the desktop's close both try the kept line once more; the window closes either way,
@@ -280,6 +280,7 @@ void WindowErrorsTest::closingTriesTheKeptLineAndTellsWhatWasNotSaved()
     QFETCH(QByteArray, added);
     m_fx.writeScores();
     m_fx.writeWords("КОТ");
+    form()->LE->setText("Третий");
     QVERIFY(m_fx.focusLetterBox());
     form()->N2->trigger();
     typeText(form()->E, "ко");
