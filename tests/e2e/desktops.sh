@@ -6,7 +6,9 @@
 #                    X11 window (a session's DISPLAY is the launcher's choice): the window must
 #                    be given the other size and be back at its own within 10 s.
 #   mutter-xwayland  GNOME's compositor, nested: it must allow the close (and neither maximise nor
-#                    minimise), and Alt+F4 must end the game with status 0.
+#                    minimise), keep the window's size when asked to maximise it or make it full
+#                    screen, and Alt+F4 must end the game with status 0. Where mutter has no
+#                    --nested, a headless one, closing it as its window list does.
 #   mutter-wayland   the same compositor, the game a Wayland window: Alt+F4 ends it, status 0.
 #   openbox-small    a 1024 x 600 screen at the scale factor 2: the window, its title bar
 #                    included, lies on the screen; Alt+F4 ends it, status 0.
@@ -26,11 +28,16 @@ weston-xwayland)
     command -v Xwayland >/dev/null || skip "Xwayland (Debian's xwayland) is not installed" ;;
 mutter-*)
     command -v mutter >/dev/null || skip "mutter is not installed"
-    mutter --help 2>&1 | grep -q -- --nested || skip "this mutter has no --nested"
     command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+    # Nested, mutter takes the test's keys through its window on the Xvfb; a mutter without
+    # --nested runs headless, where only the X11 case is tried, closed as a window list does.
+    nested=true
+    mutter --help 2>&1 | grep -q -- --nested || nested=false
     if [ "$case_name" = mutter-xwayland ]; then
         command -v Xwayland >/dev/null || skip "Xwayland (Debian's xwayland) is not installed"
+        need_tools wmctrl 2>&1 || exit 1
     else
+        $nested || skip "this mutter has no --nested, and a headless one takes no keys from the test"
         [ -e "$wayland_plugin" ] || skip "Qt's Wayland plugin ($wayland_plugin) is not installed"
     fi ;;
 openbox-*) command -v openbox >/dev/null || skip "openbox is not installed" ;;
@@ -47,6 +54,8 @@ cleanup() {
 trap cleanup EXIT
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
+outer=''
+
 
 # The Xvfb that takes the test's pointer and keys; its display is passed on explicitly.
 # start_xvfb SCREEN
@@ -111,14 +120,16 @@ focus_game() {
     press mousemove 1200 950 sleep 0.1 mousemove --window "$output" "$x" "$y" sleep 0.1 click 1 \
         sleep 0.3
 }
-# Alt+F4, and the game must end with status 0 within 10 s.
-closes_on_alt_f4() {
-    press key alt+F4
-    until_true 100 eval '! kill -0 "$game_pid" 2>/dev/null' \
-        || fail "Alt+F4 did not close the game"
+# game_ended WHAT: the game must end after WHAT with status 0 within 10 s.
+game_ended() {
+    until_true 100 eval '! kill -0 "$game_pid" 2>/dev/null' || fail "$1 did not close the game"
     local status=0
     wait "$game_pid" || status=$?
-    [ "$status" = 0 ] || fail "the game ended with status $status after Alt+F4"
+    [ "$status" = 0 ] || fail "the game ended with status $status after $1"
+}
+closes_on_alt_f4() {
+    press key alt+F4
+    game_ended Alt+F4
 }
 
 case $case_name in
@@ -164,13 +175,19 @@ weston-xwayland)
     done
     ;;
 mutter-*)
-    start_xvfb 1024x768x24
+    if $nested; then
+        start_xvfb 1024x768x24
+        mode=(--nested)
+    else
+        mode=(--headless --virtual-monitor 1024x768)
+    fi
     # A session bus of its own, ended with the test (dbus-run-session would leave it behind).
     dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
     pids+=($!)
     until_true 100 test -s "$work/bus" || fail "no session bus"
-    DISPLAY=$outer XDG_RUNTIME_DIR=$runtime DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") \
-        mutter --nested --wayland --wayland-display=viselitsa-test >"$work/compositor.log" 2>&1 &
+    env ${outer:+DISPLAY="$outer"} XDG_RUNTIME_DIR="$runtime" \
+        DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")" mutter "${mode[@]}" --wayland \
+        --wayland-display=viselitsa-test >"$work/compositor.log" 2>&1 &
     pids+=($!)
     display=$(log_line "$work/compositor.log" 'Using public X11 display :[0-9]+' | grep -oE ':[0-9]+$') \
         || fail "mutter did not start: $(tail -n 20 "$work/compositor.log")"
@@ -179,7 +196,7 @@ mutter-*)
         output=$(DISPLAY=$outer xwininfo -root -children | awk '/"mutter"/ { print $1; exit }')
         [ -n "$output" ]
     }
-    until_true 100 mutter_window || fail "mutter's window did not show"
+    ! $nested || until_true 100 mutter_window || fail "mutter's window did not show"
     xauthority=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1) || true
     x_env=(DISPLAY="$display" XAUTHORITY="$xauthority")
     if [ "$case_name" = mutter-xwayland ]; then
@@ -191,6 +208,20 @@ mutter-*)
         [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "mutter does not allow the close: $actions"
         [[ "$actions" != *MAXIMIZE* && "$actions" != *MINIMIZE* ]] \
             || fail "mutter allows more than the close: $actions"
+        # Asked to maximise it and to make it full screen, as a desktop's own menus ask.
+        own=$(size_of)
+        for state in maximized_vert,maximized_horz fullscreen; do
+            env "${x_env[@]}" wmctrl -i -r "$window" -b add,$state
+            sleep 0.5
+            until_true 100 eval '[ "$(size_of)" = "$own" ]' || fail "$state: the window is $(size_of), not $own"
+        done
+        if ! $nested; then
+            # The close of the overview and the window list: the window manager's own.
+            env "${x_env[@]}" wmctrl -i -c "$window"
+            game_ended "the window list's close"
+            echo PASS
+            exit 0
+        fi
         focus_game
     else
         launch WAYLAND_DISPLAY=viselitsa-test XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland \
