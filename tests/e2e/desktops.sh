@@ -9,7 +9,8 @@
 #                    minimise), keep the window's size when asked to maximise it or make it full
 #                    screen, and Alt+F4 must end the game with status 0. Where mutter has no
 #                    --nested, a headless one, closing it as its window list does.
-#   mutter-wayland   the same compositor, the game a Wayland window: Alt+F4 ends it, status 0.
+#   mutter-wayland   the same compositor, the game a Wayland window: Alt+F4 ends it with status 0,
+#                    three times over.
 #   openbox-small    a 1024 x 600 screen at the scale factor 2: the window, its title bar
 #                    included, lies on the screen; Alt+F4 ends it, status 0.
 #   openbox-panel    a 1024 x 768 screen at the factor 2 with 200 pixels kept at its bottom (a
@@ -55,7 +56,6 @@ trap cleanup EXIT
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
 outer=''
-
 
 # The Xvfb that takes the test's pointer and keys; its display is passed on explicitly.
 # start_xvfb SCREEN
@@ -127,8 +127,12 @@ game_ended() {
     wait "$game_pid" || status=$?
     [ "$status" = 0 ] || fail "the game ended with status $status after $1"
 }
+# Alt+F4, pressed again should the first have come before the window had the focus.
 closes_on_alt_f4() {
-    press key alt+F4
+    for _ in 1 2 3; do
+        press key alt+F4
+        until_true 30 eval '! kill -0 "$game_pid" 2>/dev/null' && break
+    done
     game_ended Alt+F4
 }
 
@@ -224,15 +228,20 @@ mutter-*)
         fi
         focus_game
     else
-        launch WAYLAND_DISPLAY=viselitsa-test XDG_SESSION_TYPE=wayland QT_QPA_PLATFORM=wayland \
-            WAYLAND_DEBUG=client
-        # Mutter gives a new window the focus; the game's is up once it has drawn what it was
-        # asked for.
-        log_line "$work/game.err" 'xdg_surface[@#][0-9]+\.ack_configure' >/dev/null \
-            || fail "no Wayland window: $(grep -v '^\[' "$work/game.err" | tail -n 5)"
-        is_the_game
-        sleep 0.5
-        press mousemove --window "$output" 5 5 sleep 0.2
+        # Three games: the toolkit's teardown of a Wayland connection may hang now and then,
+        # the window gone and the game not ended.
+        for round in 1 2 3; do
+            launch WAYLAND_DISPLAY=viselitsa-test XDG_SESSION_TYPE=wayland \
+                QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client
+            # The game's window is up once it has drawn what it was asked for.
+            log_line "$work/game.err" 'xdg_surface[@#][0-9]+\.ack_configure' >/dev/null \
+                || fail "no Wayland window: $(grep -v '^\[' "$work/game.err" | tail -n 5)"
+            is_the_game
+            # Mutter puts a new window in the middle of its output: a click there is on the
+            # picture.
+            press mousemove --window "$output" 400 300 sleep 0.2 click 1 sleep 0.3
+            [ "$round" = 3 ] || closes_on_alt_f4
+        done
     fi
     closes_on_alt_f4
     ;;
