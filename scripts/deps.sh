@@ -14,6 +14,7 @@ run=(libqt6widgets6 libqt6gui6 qt6-qpa-plugins fonts-dejavu-core)
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev gettext)
 # Building and running every test and benchmark: GoogleTest and Google Benchmark, an X server
 # and its tools for the end-to-end tests, weston and Qt's Wayland plugin for the Wayland test,
+# XWayland, mutter, wmctrl and openbox for the tests of the desktops,
 # clang for the fuzzers, clang-format for the check of the sources' layout, shellcheck for the
 # scripts', a second font for
 # the design-density test, Orca with its speech stack and a window manager for the
@@ -23,7 +24,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 # the release's default clang, whatever its version; build-essential is what dpkg-checkbuilddeps
 # asks of every package build.
 test=(libgtest-dev libbenchmark-dev python3 locales libc-l10n xvfb xauth xdotool x11-xkb-utils
-      x11-utils imagemagick weston qt6-wayland clang libclang-rt-dev clang-format shellcheck
+      x11-utils imagemagick weston qt6-wayland xwayland mutter wmctrl clang libclang-rt-dev clang-format shellcheck
       desktop-file-utils appstream file dpkg-dev build-essential fonts-dejavu-extra
       orca speech-dispatcher speech-dispatcher-espeak-ng openbox at-spi2-core dbus-daemon procps
       debhelper lintian man-db librsvg2-bin python3-gi gir1.2-atspi-2.0)

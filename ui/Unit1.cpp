@@ -46,8 +46,8 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , m_form(this)
 {
-    // A fixed border with an empty title bar and no buttons in it (on Wayland no title bar:
-    // Qt's own would show buttons), at the one size that the automatic size gives.
+    // A fixed border with an empty title bar that the desktop may close (on Wayland no title
+    // bar: Qt's own would show buttons), at the one size that the automatic size gives.
     const auto hold = ui::FixedSize::holdForPlatform();
     setWindowFlags(ui::FixedSize::windowFlags(hold));
     m_fixedSize = new ui::FixedSize(this, hold);

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
     // The game plays in the folder it was started in; should that folder be deleted while the
@@ -35,5 +38,12 @@ int main(int argc, char *argv[])
     delete Form1;
     Form1 = nullptr;
     game::shutDown(GameState);
+    // On Wayland, Qt 6.4 at times waits for good on its event thread while it takes the
+    // connection down, and the game, its window closed, never ended. With nothing of the game's
+    // left to do, it ends without that teardown.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

@@ -12,6 +12,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <utility>
+
+Q_DECLARE_METATYPE(ui::FixedSize::Hold)
+
 using namespace testing_support;
 
 class LayerTest : public QObject
@@ -152,24 +156,34 @@ void LayerTest::memoShowsItsLastLine()
 
 // A compositor may make any window maximised or full screen, or resize it, and the window must
 // take that size at once. The window with the Restore hold takes it (no maximum holds it
-// back) and then goes back to its own size, in the normal state. The offscreen platform
-// plays the compositor: it applies a state's size and reports the state, as one does.
+// back) and then goes back to its own size, in the normal state. The window with the Bounds
+// hold has its size as its maximum, which a window manager may pass over all the same (the X11
+// window manager of a Wayland compositor does): it goes back too. The offscreen platform plays
+// the window system: it applies a state's size and reports the state, as one does.
 void LayerTest::sizeComesBackFromWhatTheWindowSystemImposes_data()
 {
+    QTest::addColumn<ui::FixedSize::Hold>("hold");
     QTest::addColumn<Qt::WindowState>("imposed");
     QTest::addColumn<QSize>("resized");
-    QTest::newRow("maximised") << Qt::WindowMaximized << QSize();
-    QTest::newRow("full screen") << Qt::WindowFullScreen << QSize();
-    QTest::newRow("resized larger") << Qt::WindowNoState << QSize(400, 300);
-    QTest::newRow("resized smaller") << Qt::WindowNoState << QSize(200, 100);
+    const std::pair<ui::FixedSize::Hold, const char *> holds[] = {
+        { ui::FixedSize::Hold::Restore, "restore" },
+        { ui::FixedSize::Hold::Bounds, "bounds" },
+    };
+    for (auto [hold, name] : holds) {
+        const QByteArray prefix = QByteArray(name) + ", ";
+        QTest::newRow(prefix + "maximised") << hold << Qt::WindowMaximized << QSize();
+        QTest::newRow(prefix + "full screen") << hold << Qt::WindowFullScreen << QSize();
+        QTest::newRow(prefix + "resized larger") << hold << Qt::WindowNoState << QSize(400, 300);
+        QTest::newRow(prefix + "resized smaller") << hold << Qt::WindowNoState << QSize(200, 100);
+    }
 }
 
 void LayerTest::sizeComesBackFromWhatTheWindowSystemImposes()
 {
+    QFETCH(ui::FixedSize::Hold, hold);
     QFETCH(Qt::WindowState, imposed);
     QFETCH(QSize, resized);
     QWidget window;
-    const auto hold = ui::FixedSize::Hold::Restore;
     window.setWindowFlags(ui::FixedSize::windowFlags(hold));
     auto *fixed = new ui::FixedSize(&window, hold);
     const QSize own(257, 244);
@@ -177,13 +191,15 @@ void LayerTest::sizeComesBackFromWhatTheWindowSystemImposes()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), own);
-    QCOMPARE(window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(window.maximumSize(),
+        hold == ui::FixedSize::Hold::Bounds ? own : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 
     if (imposed != Qt::WindowNoState) {
         window.windowHandle()->setWindowStates(imposed);
         QVERIFY(window.windowHandle()->size() != own);
     } else {
         window.windowHandle()->resize(resized);
+        QCOMPARE(window.windowHandle()->size(), resized);
     }
     // The window system's size first (the widget learns it a moment later).
     QTRY_COMPARE(window.windowHandle()->size(), own);

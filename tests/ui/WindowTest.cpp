@@ -55,8 +55,10 @@ void WindowTest::startsWithEmptyGameAndFocusInName()
     const Qt::WindowFlags flags = form()->windowFlags();
     QVERIFY(flags & Qt::CustomizeWindowHint);
     QVERIFY(flags & Qt::WindowTitleHint);
-    QVERIFY(!(flags
-        & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+    // The close stays allowed, so that the desktop's own close (Alt+F4) closes the game (Qt
+    // adds the system menu's flag to the close button's); neither minimise nor maximise is.
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(form()->pos(), QPoint(206, 87));
 
     // The bare picture: white inside a black one-pixel border.

@@ -26,7 +26,7 @@ Qt::WindowFlags FixedSize::windowFlags(Hold hold)
 {
     if (hold == Hold::Restore)
         return Qt::Window | Qt::FramelessWindowHint;
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
 FixedSize::FixedSize(QWidget *window, Hold hold)
@@ -34,10 +34,8 @@ FixedSize::FixedSize(QWidget *window, Hold hold)
     , m_window(window)
     , m_hold(hold)
 {
-    if (m_hold == Hold::Restore) {
-        window->installEventFilter(this);
-        watchNativeWindow();
-    }
+    window->installEventFilter(this);
+    watchNativeWindow();
 }
 
 void FixedSize::setSize(QSize outer)

@@ -11,17 +11,20 @@ namespace ui {
 
 // Keeps a top-level window at the one outer size that the program gives it.
 //
-// Where the window system honours a fixed size (X11), the window is simply given that size as
-// its minimum and its maximum. A Wayland compositor may still make any window maximised or
-// full screen, and the window must then take the size the compositor names at once, or the
-// compositor ends the connection (and with it the game). There the maximum is left open, and
-// whatever the compositor does to the size is undone as soon as it arrives: a maximised or
-// full-screen window asks to be normal again, and a resized one goes back to its size.
+// Where the window system honours a fixed size (X11), the window is given that size as its
+// minimum and its maximum. A Wayland compositor may still make any window maximised or full
+// screen, and the window must then take the size the compositor names at once, or the
+// compositor ends the connection (and with it the game). There the maximum is left open. And
+// under either, whatever the window system does to the size is undone as soon as it arrives
+// (the X11 window manager of a Wayland compositor maximises a window of a fixed size all the
+// same): a maximised or full-screen window asks to be normal again, and a resized one goes
+// back to its size.
 class FixedSize : public QObject
 {
 public:
     enum class Hold {
-        // The window system holds the size: minimum and maximum are both set to it.
+        // Minimum and maximum are both set to the size, and what the window system imposes
+        // all the same is undone.
         Bounds,
         // The window takes any size it is given and goes back to its own.
         Restore,
@@ -30,8 +33,11 @@ public:
     // Restore under Wayland, Bounds everywhere else.
     static Hold holdForPlatform();
 
-    // The top-level flags of a fixed border with no buttons in its title bar. Qt's own title
-    // bar on Wayland draws its buttons whatever the flags say, so there it is left out.
+    // The top-level flags of a fixed border with an empty title bar. The close button's flag
+    // stays: without it the window managers of GNOME and KDE refuse the desktop's own close
+    // (Alt+F4, the overview, the window list), and draw that button because they allow it.
+    // Qt's own title bar on Wayland draws its buttons whatever the flags say, so there it is
+    // left out (the compositor closes the window all the same).
     static Qt::WindowFlags windowFlags(Hold hold);
 
     FixedSize(QWidget *window, Hold hold);

@@ -16,6 +16,12 @@ namespace {
 // turn; more are not kept.
 constexpr qsizetype kOwnMovesKept = 4;
 
+// How much the frame adds to the window's size.
+QSize frameOf(const QWidget *window)
+{
+    return window->frameGeometry().size() - window->size();
+}
+
 } // namespace
 
 QPoint fitInto(QPoint place, QSize size, const QRect &area)
@@ -47,6 +53,7 @@ void WindowPlace::apply()
     if (!screen)
         return;
     m_placedSize = size;
+    m_placedFrame = frameOf(m_window);
     const QPoint to = fitInto(m_place, size, screen->availableGeometry());
     if (to == m_window->pos())
         return;
@@ -58,7 +65,9 @@ void WindowPlace::apply()
 
 bool WindowPlace::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Move) {
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Move) {
         const QPoint now = m_window->pos();
         const qsizetype own = m_ownMoves.indexOf(now);
         if (own >= 0)
@@ -66,6 +75,11 @@ bool WindowPlace::eventFilter(QObject *watched, QEvent *event)
         else
             m_place = now; // moved by someone else: the window stands there from now on
     }
+    // The window manager's frame (its title bar) is known only once it has framed the shown
+    // window, and the window was placed without it: placed again, frame and all.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_placedSize.isValid()
+        && frameOf(m_window) != m_placedFrame)
+        apply();
     return QObject::eventFilter(watched, event);
 }
 

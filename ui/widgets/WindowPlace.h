@@ -35,6 +35,7 @@ private:
     QWidget *m_window;
     QPoint m_place;
     QSize m_placedSize; // of the window when it was last placed; none before the first time
+    QSize m_placedFrame; // what the window manager's frame added to that size
     QList<QPoint> m_ownMoves; // positions asked for here whose move events may still come
 };
 
