@@ -50,7 +50,12 @@ copy_apt_settings() {
     local host file name
     host=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
     [ -n "$host" ] || { echo "the host's release has no code name"; return 1; }
-    cp /etc/apt/apt.conf.d/* "$root/etc/apt/apt.conf.d/" 2>/dev/null || true
+    # The settings of this machine's own, not the files of its packages (which the system's
+    # packages bring in their own version, and would then ask about at their install).
+    for file in /etc/apt/apt.conf.d/*; do
+        [ -f "$file" ] || continue
+        dpkg -S "$file" >/dev/null 2>&1 || cp "$file" "$root/etc/apt/apt.conf.d/"
+    done
     rm -f "$root/etc/apt/sources.list" "$root/etc/apt/sources.list.d/"*
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
         [ -f "$file" ] || continue
@@ -62,7 +67,8 @@ copy_apt_settings() {
             sed -E ":a; s/(^|[[:space:]])$host(-[a-z]+)?([[:space:]]|\$)/\1$release\2\3/; ta" "$file"
         fi | if [ "$release" = sid ]; then drop_suites_unstable_lacks; else cat; fi >"$name"
     done
-    echo "apt settings of the host ($host) for $release:"
+    echo "apt settings of the host ($host) for $release:" \
+        "$(cd "$root/etc/apt/apt.conf.d" && echo *)"
     cat "$root/etc/apt/sources.list" "$root/etc/apt/sources.list.d/"* 2>/dev/null \
         | grep -E '^(deb|URIs|Suites)' | sed 's/^/    /' || true
 }
