@@ -164,24 +164,26 @@ declare -A awaited
 patience=200
 # Waits until `text` has been handed to speech-dispatcher once more than before: 20 s at most,
 # 1 s once one of the game's announcements was missed, so that a game without them is still
-# played to its end, quickly. Orca's own speech (`own`) is only waited for: a name Orca says as
-# "Счет." or, as Debian 13's does, within a longer line ("Счет List with 3 items Счет") counts,
-# and missing it costs only the wait.
+# played to its end, quickly. Orca's own speech (`own`) is only a sign that Orca follows, in
+# whatever words its release has: any utterance that starts with the name (without its full
+# stop) and goes on with a space, a full stop or nothing counts ("Счет.", "Счет menu", "Счет
+# List with 3 items Счет"), and missing it costs at most 5 s.
 await() {
     local text=$1 own=${2:-} said
     awaited[$text]=$((${awaited[$text]:-0} + 1))
-    for ((t = 0; t < patience; t++)); do
+    local wait=$patience
+    [ -z "$own" ] || wait=$((patience < 50 ? patience : 50))
+    for ((t = 0; t < wait; t++)); do
         if [ -n "$own" ]; then
-            said=$(handed | grep -c -x -F -e "$text" -e "${text%.}" -e "${text%.} ${text%.}" \
-                || true)
-            said=$((said + $(handed | grep -c -F -- "${text%.} List with" || true)))
+            said=$(handed | awk -v name="${text%.}" 'index($0, name) == 1 &&
+                (length($0) == length(name) || substr($0, length(name) + 1, 1) ~ /[ .]/)' | grep -c . || true)
         else
             said=$(handed | grep -c -x -F -- "$text")
         fi
         [ "$said" -ge "${awaited[$text]}" ] && return 0
         sleep 0.1
     done
-    echo "not spoken in $((patience / 10)) s: $text"
+    echo "not spoken in $((wait / 10)) s: $text"
     [ -n "$own" ] || patience=10
     return 1
 }
