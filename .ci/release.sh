@@ -43,20 +43,61 @@ in_system() {
         /bin/sh -c 'cd "$1" && shift && exec "$@"' sh "$cwd" "$@"
 }
 
+# The host's apt settings, for the mirror this machine is given (with what it needs, such as
+# not checking a Valid-Until that a mirror's copy of testing or unstable is past), with its
+# release's name turned into this one's. Unstable has no -updates or -security suites.
+copy_apt_settings() {
+    local host file name
+    host=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    [ -n "$host" ] || { echo "the host's release has no code name"; return 1; }
+    # The settings of this machine's own, not the files of its packages (which the system's
+    # packages bring in their own version, and would then ask about at their install).
+    for file in /etc/apt/apt.conf.d/*; do
+        [ -f "$file" ] || continue
+        dpkg -S "$file" >/dev/null 2>&1 || cp "$file" "$root/etc/apt/apt.conf.d/"
+    done
+    rm -f "$root/etc/apt/sources.list" "$root/etc/apt/sources.list.d/"*
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        name=$root/etc/apt/${file#/etc/apt/}
+        # Each name in turn (the loop), for the names that stand side by side in one line.
+        if [ "$release" = "$host" ]; then
+            cat "$file"
+        else
+            sed -E ":a; s/(^|[[:space:]])$host(-[a-z]+)?([[:space:]]|\$)/\1$release\2\3/; ta" "$file"
+        fi | if [ "$release" = sid ]; then drop_suites_unstable_lacks; else cat; fi >"$name"
+    done
+    echo "apt settings of the host ($host) for $release:" \
+        "$(cd "$root/etc/apt/apt.conf.d" && echo *)"
+    cat "$root/etc/apt/sources.list" "$root/etc/apt/sources.list.d/"* 2>/dev/null \
+        | grep -E '^(deb|URIs|Suites)' | sed 's/^/    /' || true
+}
+
+# Unstable's entries without "sid-updates", "sid-security" and the like: one-line entries of
+# such a suite go, and a deb822 stanza goes when no suite is left in it.
+drop_suites_unstable_lacks() {
+    sed -E '/^[[:space:]]*deb(-src)?[[:space:]].*[[:space:]]sid-[a-z]+([[:space:]]|$)/d' \
+        | sed -E '/^Suites:/ s/[[:space:]]sid-[a-z]+//g' \
+        | awk -v RS= -v ORS='\n\n' '!/(^|\n)Suites:[[:space:]]*(\n|$)/'
+}
+
 # The download of a release is kept as debootstrap's own tarball of the packages (nothing
-# installed, nothing configured): made here when missing.
+# installed, nothing configured): made here when missing. A release without a script of its
+# own in this debootstrap (testing's next name) is made by unstable's, which makes it too.
 make_system() {
-    local tarball=$cache/$release-minbase.tgz
+    local tarball=$cache/$release-minbase.tgz script=()
+    [ -e "/usr/share/debootstrap/scripts/$release" ] || script=(/usr/share/debootstrap/scripts/sid)
     if [ ! -s "$tarball" ]; then
         echo "making $tarball"
         debootstrap --variant=minbase --make-tarball="$dir/download.tgz" "$release" \
-            "$dir/download" "$mirror" || return 1
+            "$dir/download" "$mirror" "${script[@]}" || return 1
         mv "$dir/download.tgz" "$tarball" || return 1
         remove_system "$dir/download"
     fi
     debootstrap --variant=minbase --unpack-tarball="$tarball" "$release" "$root" "$mirror" \
-        >"$dir/debootstrap.log" 2>&1 || { tail -n 20 "$dir/debootstrap.log"; return 1; }
+        "${script[@]}" >"$dir/debootstrap.log" 2>&1 || { tail -n 20 "$dir/debootstrap.log"; return 1; }
     echo "$(du -sh "$root" | cut -f1) system from $tarball"
+    copy_apt_settings || return 1
     # The same system as piuparts' base, before anything else goes in.
     tar -C "$root" --one-file-system -czf "$dir/base.tgz" . || return 1
     mkdir -p "$root/srv"
@@ -64,8 +105,11 @@ make_system() {
     mount_system
 }
 
-# The kernel's file systems, and a /dev of its own: the host's /dev is never bound in.
+# The system's root a mount point of its own, as a container's is (a test makes the mounts
+# from its folder's file system down private); the kernel's file systems, and a /dev of its
+# own: the host's /dev is never bound in.
 mount_system() {
+    mount --bind "$root" "$root" &&
     mount -t proc proc "$root/proc" &&
     mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys" &&
     mount -t tmpfs -o mode=755,nosuid,size=16m devtmp "$root/dev" || return 1
@@ -165,11 +209,28 @@ run_tests() {
     return "$status"
 }
 
+# The test command's list of skipped tests against the release's entries in .ci/expected-skips
+# of the commit under test: a skip not listed fails, and so does a listed one that ran.
+check_skips() {
+    local said expected unexpected stale
+    said=$(sed -n 's/^skipped: \([^ ]*\) \([^:]*\): .*/\1 \2/p' "$dir/test.log" | sort -u)
+    expected=$(awk -v r="$release" '!/^#/ && NF >= 3 && ($1 == r || $1 == "*") { print $2, $3 }' \
+        "$root/root/viselitsa/.ci/expected-skips" 2>/dev/null | sort -u)
+    grep '^Skipped tests:' "$dir/test.log" || { echo "the test command gave no list of skipped tests"; return 1; }
+    grep '^skipped: ' "$dir/test.log" || true
+    unexpected=$(comm -23 <(printf '%s\n' "$said") <(printf '%s\n' "$expected") | grep . || true)
+    stale=$(comm -13 <(printf '%s\n' "$said") <(printf '%s\n' "$expected") | grep . || true)
+    [ -z "$unexpected" ] || echo "skipped, and not expected on $release: $unexpected"
+    [ -z "$stale" ] || echo "expected to skip on $release, and ran: $stale"
+    [ -z "$unexpected" ] && [ -z "$stale" ]
+}
+
 step system make_system || exit 1
 step git install_git || exit 1
 step clone clone_sources || exit 1
 step play play
 step test run_tests
+step skips check_skips
 for check in package lintian appstream autopkgtest reproducible piuparts; do
     step "$check" in_system .ci/checks.sh "$check" "$release"
 done

@@ -10,7 +10,9 @@ namespace platform {
 namespace {
 
 // Bytes 0x80 to 0xFF. 0x98 has no character in Windows-1251; it keeps the C1 control U+0098 so
-// that every byte survives the round trip.
+// that every byte survives the round trip. Eight a row, as the code page's own table reads:
+// clang-format's releases lay out a list with a comment after each row differently.
+// clang-format off
 constexpr std::array<char16_t, 128> kHigh = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 80
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 88
@@ -29,6 +31,7 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, // F0
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // F8
 };
+// clang-format on
 
 // The table turned round, sorted by character for the lookup.
 using Reverse = std::array<std::pair<char16_t, std::uint8_t>, 128>;

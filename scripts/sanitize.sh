@@ -8,13 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --preset asan >/dev/null
-cmake --build build-asan
+cmake --build --preset asan
 
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Leaks are reported too (detect_leaks), with nothing suppressed: Qt's offscreen start-up and
-# shutdown leave none behind on Debian 12.
-
-# The installed-package and end-to-end tests drive the release build and X; they stay there.
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE '^(packaging|e2e)$' "$@"
+# The test preset sets the sanitizers' options (any report stops the test and fails it, leaks
+# included, with nothing suppressed: Qt's offscreen start-up and shutdown leave none behind) and
+# the offscreen platform, and leaves out the installed-package and end-to-end tests by their
+# labels: they drive the release build and X, and stay there.
+ctest --preset asan -j "$(nproc)" "$@"

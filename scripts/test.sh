@@ -34,10 +34,13 @@ step() {
     results+=("$line")
 }
 
-# The C++ sources as the root .clang-format lays them out (clang-format -i mends a file). Found
+# The C++ sources as the root .clang-format lays them out (clang-format -i mends a file), by the
+# clang-format the release has: the sources are written in forms that its versions 14, 19 and
+# 21 lay out alike, so that the verdict is the same on every release. Found
 # by name, not by git, so that a tarball of the sources checks the same; build folders and
 # hidden ones (.git, .cache) hold no sources of ours.
 format_check() {
+    clang-format --version
     find . \( -path './build*' -o -path './.*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) \
         -print0 | sort -z | xargs -0 -r clang-format --dry-run -Werror
 }
@@ -60,14 +63,21 @@ step build scripts/build.sh
 # Window tests set QT_QPA_PLATFORM=offscreen themselves; the end-to-end tests run under Xvfb.
 # Nothing to run without a build.
 if [ -f build/CTestTestfile.cmake ]; then
-    step tests ctest --test-dir build --output-on-failure -j "$(nproc)"
+    rm -f build/junit-tests.xml
+    step tests ctest --test-dir build --output-on-failure -j "$(nproc)" --output-junit junit-tests.xml
 else
     results+=("tests: not run, no build") failed=1
 fi
 # The same unit and window tests under AddressSanitizer and UBSan, then the fuzzers.
-step "sanitizer tests" scripts/sanitize.sh
+rm -f build-asan/junit-tests.xml
+step "sanitizer tests" scripts/sanitize.sh --output-junit junit-tests.xml
 step fuzzers scripts/fuzz.sh
 
 echo
 printf '%s\n' "${results[@]}"
+# Every test that did not run, with its reason: a skip is never seen only in a passing count.
+skipped=$(python3 scripts/skipped.py tests=build/junit-tests.xml \
+          sanitizer=build-asan/junit-tests.xml) || skipped="skipped: (the list could not be read)"
+echo "Skipped tests: $(if [ -n "$skipped" ]; then grep -c . <<<"$skipped"; else echo none; fi)"
+[ -z "$skipped" ] || printf '%s\n' "$skipped"
 exit $failed

@@ -151,8 +151,8 @@ until_true 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
     || fail "no window manager: $(cat "$HOME/openbox.log")"
 
 # A private session bus; it starts the accessibility bus when Orca first asks for it.
-eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 \
-    | { read -r address; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS=$address; bus=$pid"; })"
+{ read -r address; read -r bus; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS=$address
 pids+=("$bus")
 
 one_word_folder . КОТ
@@ -166,24 +166,26 @@ declare -A awaited
 patience=200
 # Waits until `text` has been handed to speech-dispatcher once more than before: 20 s at most,
 # 1 s once one of the game's announcements was missed, so that a game without them is still
-# played to its end, quickly. Orca's own speech (`own`) is only waited for: a name Orca says as
-# "Счет." or, as Debian 13's does, within a longer line ("Счет List with 3 items Счет") counts,
-# and missing it costs only the wait.
+# played to its end, quickly. Orca's own speech (`own`) is only a sign that Orca follows, in
+# whatever words its release has: any utterance that starts with the name (without its full
+# stop) and goes on with a space, a full stop or nothing counts ("Счет.", "Счет menu", "Счет
+# List with 3 items Счет"), and missing it costs at most 5 s.
 await() {
     local text=$1 own=${2:-} said
     awaited[$text]=$((${awaited[$text]:-0} + 1))
-    for ((t = 0; t < patience; t++)); do
+    local wait=$patience
+    [ -z "$own" ] || wait=$((patience < 50 ? patience : 50))
+    for ((t = 0; t < wait; t++)); do
         if [ -n "$own" ]; then
-            said=$(handed | grep -c -x -F -e "$text" -e "${text%.}" -e "${text%.} ${text%.}" \
-                || true)
-            said=$((said + $(handed | grep -c -F -- "${text%.} List with" || true)))
+            said=$(handed | awk -v name="${text%.}" 'index($0, name) == 1 &&
+                (length($0) == length(name) || substr($0, length(name) + 1, 1) ~ /[ .]/)' | grep -c . || true)
         else
             said=$(handed | grep -c -x -F -- "$text")
         fi
         [ "$said" -ge "${awaited[$text]}" ] && return 0
         sleep 0.1
     done
-    echo "not spoken in $((patience / 10)) s: $text"
+    echo "not spoken in $((wait / 10)) s: $text"
     [ -n "$own" ] || patience=10
     return 1
 }
@@ -201,7 +203,8 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then fail "an Orca of this user is ru
 # Never --replace: it kills every Orca of the user.
 orca --debug-file="$HOME/orca.log" >"$HOME/orca.out" 2>&1 &
 orca=$!
-await "Screen reader on." || fail "Orca did not start: $(cat "$HOME/orca.out")"
+# Its greeting, in whatever words its release has, is only waited for: Orca must be running.
+await "Screen reader on." own || kill -0 "$orca" 2>/dev/null || fail "Orca did not start: $(cat "$HOME/orca.out")"
 
 "$work/viselitsa" >"$HOME/game.log" 2>&1 &
 app=$!
@@ -209,8 +212,9 @@ window=$(window_of "$app") || case $? in
     2) fail "the game ended: $(cat "$HOME/game.log")" ;;
     *) fail "no window" ;;
 esac
-# The focus in the name box, as Orca tells it: the window is active and Orca follows it.
-await "Имя text." || fail "Orca did not follow the window"
+# The focus in the name box, as Orca tells it: a sign that Orca follows the window, waited
+# for and no more (Orca's releases word it differently); the game's announcements decide.
+await "Имя text." own || echo "Orca's echo of the name box not heard; going on"
 # The window manager's frame moves the window: its place on the screen, inside the frame.
 X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
 Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
@@ -254,11 +258,9 @@ app=
 # What Orca said, one utterance a line, and the game's announcements among it in their order.
 sed -n "s/.* - SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$HOME/orca.log" >"$HOME/spoken.txt"
 unheard=0
-# The window as Orca first announces it: by its name and its role (Debian 13's Orca says it
-# without the full stop).
-window_said=$(grep -m 1 -xE '.*frame\.?' "$HOME/spoken.txt") || true
-if [ "${window_said%.}" != "Виселица frame" ]; then
-    echo "the window was announced as: $window_said"
+# The window's name, as Orca announces it (with a role word or none, as its release has it).
+if ! grep -qE '^Виселица([ .]|$)' "$HOME/spoken.txt"; then
+    echo "the window was not announced by its name"
     unheard=$((unheard + 1))
 fi
 heard=0

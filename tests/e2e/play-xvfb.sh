@@ -33,12 +33,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 [ "$X,$Y" = "206,87" ] || fail "window at $X,$Y"
 [ "$WIDTH" = 257 ] || fail "window $WIDTH wide"
 [ -z "$(xdotool getwindowname "$window")" ] || fail "title '$(xdotool getwindowname "$window")'"
-# The icon property may follow the first map by a moment on a busy machine.
+# The icon property may follow the first map by a moment on a busy machine. xprop's answer is
+# read whole first: a grep that stops at the match would leave xprop writing into a closed
+# pipe, and the pipeline failing.
+has_icon() { grep -q 'Icon (64 x 64)' <<<"$(xprop -id "$window" _NET_WM_ICON)"; }
 for _ in $(seq 50); do
-    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' && break
+    has_icon && break
     sleep 0.1
 done
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "no 64 x 64 icon"
+has_icon || fail "no 64 x 64 icon"
 
 pause() { sleep 0.3; }
 # Opens a menu of the menu bar by its place and works inside it with keys.

@@ -14,10 +14,13 @@
 #            The window is read from the compositor's side where it can be
 #            (its scene graph), so no format of the client's protocol log matters.
 #            Skipped (status 77) where weston or Qt's Wayland plugin is not installed.
-# Usage: session.sh x11|wayland LAUNCHER GAME DESKTOP_FILE QT_WAYLAND_PLUGIN
+# Usage: session.sh x11|wayland LAUNCHER GAME DESKTOP_FILE QT_PLATFORM_PLUGINS_DIR
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
-mode=$1 launcher=$2 game=$(realpath "$3") desktop=$4 wayland_plugin=$5
+mode=$1 launcher=$2 game=$(realpath "$3") desktop=$4 platforms=$5
+# Qt's Wayland plugin by the name its release gives it (libqwayland.so since 6.10).
+wayland_plugin=$platforms/libqwayland.so
+[ -e "$wayland_plugin" ] || wayland_plugin=$platforms/libqwayland-generic.so
 app_id=$(basename "$desktop" .desktop)
 need_tools Xvfb xdotool xprop 2>&1 || exit 1
 if [ "$mode" = wayland ]; then
@@ -93,7 +96,7 @@ x_window() { DISPLAY=$display window_of "$game_pid"; }
 game_view() {
     XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket timeout 10 weston-debug scene-graph \
         2>/dev/null | awk -v pid="$game_pid" '
-        /^[ \t]*View [0-9]+ \(/ { mine = /role xdg_toplevel,/ && index($0, "PID " pid ","); next }
+        /^[ \t]*View [0-9]+(-[0-9]+)* \(/ { mine = /role xdg_toplevel,/ && index($0, "PID " pid ","); next }
         function numbers() { sub(/->/, " "); split($0, n, /[^-0-9.]+/) }
         mine && /^[ \t]*position:/ {
             numbers(); x1 = n[2]; y1 = n[3]; x2 = n[4]; y2 = n[5]; ox = x1; oy = y1; got = 1

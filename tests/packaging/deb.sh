@@ -61,18 +61,22 @@ for needed in libqt6widgets6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-
 done
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 # Installable here: apt resolves every dependency (a simulation, nothing is installed).
-apt-get install -s "$(realpath "$deb")" 2>&1 | grep -q '^Inst viselitsa ' \
-    || fail "apt-get cannot install the package: $(apt-get install -s "$(realpath "$deb")" 2>&1)"
+# Its whole answer first: a grep that stops reading early would make apt fail on the pipe.
+simulated=$(apt-get install -s "$(realpath "$deb")" 2>&1) \
+    || fail "apt-get cannot install the package: $simulated"
+grep -q '^Inst viselitsa ' <<<"$simulated" || fail "apt-get would not install it: $simulated"
 
 # The flags dpkg-buildflags gives reach every compile and link of the package build.
 log=$out/build.log
-compiles=$(grep -cE '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log") || true
-links=$(grep -cE '^\[[0-9]+/[0-9]+\] : && /usr/bin/c\+\+ ' "$log") || true
+# The compiler by whatever path debhelper gives CMake (/usr/bin/c++, /usr/bin/x86_64-linux-gnu-g++).
+cxx='/usr/bin/[^ ]*[cg]\+\+'
+compiles=$(grep -cE "^\\[[0-9]+/[0-9]+\\] $cxx .* -c " "$log") || true
+links=$(grep -cE "^\\[[0-9]+/[0-9]+\\] : && $cxx " "$log") || true
 [ "$compiles" -gt 0 ] && [ "$links" -ge 3 ] || fail "no compile or link commands in $log"
-unfortified=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log" \
+unfortified=$(grep -E "^\\[[0-9]+/[0-9]+\\] $cxx .* -c " "$log" \
               | grep -v -e ' -O2 .*-D_FORTIFY_SOURCE=2 ' || true)
 [ -z "$unfortified" ] || fail "compiled without -O2 ... -D_FORTIFY_SOURCE=2: $unfortified"
-lazy=$(grep -E '^\[[0-9]+/[0-9]+\] : && /usr/bin/c\+\+ ' "$log" | grep -v -e '-Wl,-z,now' || true)
+lazy=$(grep -E "^\\[[0-9]+/[0-9]+\\] : && $cxx " "$log" | grep -v -e '-Wl,-z,now' || true)
 [ -z "$lazy" ] || fail "linked without -z now: $lazy"
 
 unpacked=$out/unpacked

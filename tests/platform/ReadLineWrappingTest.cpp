@@ -40,13 +40,18 @@ TEST(ReadLineWrappingTest, TakesLineNStartingOverAtTheEnd)
         unsigned reads, resets;
     };
     const std::vector<std::string> three { "A", "B", "C" };
+    // At n 6 the end meets the last line: no second pass. At n 254, 253 mod 3 = 1: once
+    // through, then two lines. An empty line is a line; no lines give no word.
     const Case cases[] = {
-        { three, 1, "A", 1, 0 }, { three, 3, "C", 3, 0 }, { three, 4, "A", 4, 1 },
-        { three, 6, "C", 3, 0 }, // the end meets the last line: no second pass
+        { three, 1, "A", 1, 0 },
+        { three, 3, "C", 3, 0 },
+        { three, 4, "A", 4, 1 },
+        { three, 6, "C", 3, 0 },
         { three, 7, "A", 4, 1 },
-        { three, 254, "B", 5, 1 }, // 253 mod 3 = 1: once through, then two lines
-        { { "ONE" }, 254, "ONE", 1, 0 }, { { "", "B" }, 253, "", 3, 1 }, // an empty line is a line
-        { {}, 5, "", 0, 0 }, // no lines: no word
+        { three, 254, "B", 5, 1 },
+        { { "ONE" }, 254, "ONE", 1, 0 },
+        { { "", "B" }, 253, "", 3, 1 },
+        { {}, 5, "", 0, 0 },
     };
     for (const Case &c : cases) {
         Lines file { c.lines };

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <sched.h>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -41,10 +42,40 @@ void symlinkTo(const TempDir &dir, const fs::path &target)
     fs::create_symlink(target, dir.path() / kSingle);
 }
 
+// The mount point of the file system that holds `folder`, as this process sees its mounts: the
+// longest one that is `folder` or above it. "" when none is seen, as in a chroot whose root is
+// a plain folder of a file system outside it.
+fs::path mountHolding(const fs::path &folder)
+{
+    const std::string path = fs::canonical(folder).string();
+    std::ifstream mounts("/proc/self/mountinfo");
+    std::string line, best;
+    while (std::getline(mounts, line)) {
+        // The fifth field, with the kernel's octal escapes (\040 for a space) undone.
+        std::istringstream fields(line);
+        std::string field, point;
+        for (int i = 0; i < 5; ++i)
+            fields >> field;
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            if (field[i] == '\\' && i + 3 < field.size()) {
+                point += static_cast<char>(std::stoi(field.substr(i + 1, 3), nullptr, 8));
+                i += 3;
+            } else {
+                point += field[i];
+            }
+        }
+        const bool above = point == "/" || path == point || path.starts_with(point + "/");
+        if (above && point.size() > best.size())
+            best = point;
+    }
+    return best;
+}
+
 // In a child process only: a tmpfs of `size` over `folder`, in a mount namespace of the child's
 // own, so that nobody else sees it and it goes with the child; the child then works in it.
-// Returns "" when mounted, else why not. Without the right to mount, a user namespace of our own
-// may still mount a tmpfs.
+// Only the mounts from the one holding `folder` down are made private, so `/` need not be a
+// mount point (a container's root, a CI system's). Returns "" when mounted, else why not.
+// Without the right to mount, a user namespace of our own may still mount a tmpfs.
 std::string mountSmallDisk(const fs::path &folder, const std::string &size)
 {
     const uid_t uid = ::getuid();
@@ -56,8 +87,11 @@ std::string mountSmallDisk(const fs::path &folder, const std::string &size)
         std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
         std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
     }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("mounts not private: ") + std::strerror(errno);
+    const fs::path holder = mountHolding(folder);
+    if (holder.empty())
+        return "the file system holding " + folder.string() + " has no mount point in sight";
+    if (::mount(nullptr, holder.c_str(), nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return "mounts under " + holder.string() + " not private: " + std::strerror(errno);
     const std::string options = "size=" + size;
     if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
         return std::string("mount -t tmpfs: ") + std::strerror(errno);
