@@ -27,7 +27,8 @@ enum class Past { Nothing, Lines, Hole };
 // 16 KB, so the first read of a file of more than 16 KB is a full buffer whatever follows the
 // lines: on the 254-line file alone (2.5 KB) it is short. The hole is therefore judged against
 // the file of more lines, which reads the same buffer; against the short file, its 14 KB of NUL
-// bytes copied out by the kernel cost some 15 to 30 % of a pick that takes microseconds.
+// bytes copied out by the kernel cost 5 % of a pick of 14 µs on a quiet core, up to 30 % under
+// load: the bar was missed on the buffer, not on the hole.
 const std::filesystem::path &wordFolder(Past past)
 {
     static const auto folders = [] {
