@@ -3,7 +3,7 @@
 # Builds the game and its benchmarks, runs them and prints the results table (Markdown) on
 # stdout; Google Benchmark's own reports and the start-up rounds go to <build>/bench-details.txt.
 # Usage: bench/run.sh [build-folder]   (default build/, the README's folder)
-# Takes about five minutes; run it on an otherwise idle machine, or on a shared one pinned to a
+# Takes about three minutes; run it on an otherwise idle machine, or on a shared one pinned to a
 # few cores that the others leave alone (taskset -c 12-14 bench/run.sh): everything it starts
 # inherits the pinning, and the table's head says how loaded the machine was.
 set -euo pipefail
