@@ -12,7 +12,10 @@
 // --bar is every row's bar unless --startup-bar gives one program's start-up its own. The
 // resident memory is read after the idle time in every K-th round only (default 10); in the
 // other rounds a program is ended as soon as its window is mapped, so that 100 rounds take
-// seconds rather than minutes.
+// seconds rather than minutes. Those rounds also give the processor time the program used up to
+// then (user and system, all its threads, from wait4() after it was ended there): it does not
+// count the time spent waiting for a processor, so on a busy machine it tells much closer than
+// the wall clock what the program itself costs.
 #include "Interval.h"
 #include "Memory.h"
 
@@ -27,6 +30,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -43,6 +47,7 @@ struct Program
     double startupBar = 0; // 0: the common bar
     std::vector<double> startup; // seconds
     std::vector<double> rss; // bytes
+    std::vector<double> cpu; // seconds of user and system time, in the rounds without idling
 };
 
 struct Options
@@ -89,7 +94,7 @@ Options parse(int argc, char **argv)
                 fail("--startup-bar wants NAME=RATIO, not " + bar);
             o.startupBars.emplace_back(bar.substr(0, eq), std::stod(bar.substr(eq + 1)));
         } else if (auto eq = arg.find('='); eq != std::string::npos)
-            o.programs.push_back({ arg.substr(0, eq), arg.substr(eq + 1), 0, {}, {} });
+            o.programs.push_back({ arg.substr(0, eq), arg.substr(eq + 1), 0, {}, {}, {} });
         else
             fail("unknown argument " + arg);
     }
@@ -178,7 +183,11 @@ void runOnce(Display *display, const Options &o, Program &program, bool readMemo
     }
     ::kill(pid, SIGTERM);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    struct rusage usage = {};
+    ::wait4(pid, &status, 0, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    if (!readMemory)
+        program.cpu.push_back(seconds(usage.ru_utime) + seconds(usage.ru_stime));
 }
 
 void row(const char *what, const Program &p, const Program &base, const std::vector<double> &values,
@@ -231,8 +240,11 @@ int main(int argc, char **argv)
     const Program &base = o.programs.front();
     for (std::size_t i = 1; i < o.programs.size(); ++i) {
         const Program &p = o.programs[i];
+        const double startupBar = p.startupBar > 0 ? p.startupBar : o.bar;
         row("Start-up, exec to window mapped", p, base, p.startup, base.startup, "ms", 1e3,
-            p.startupBar > 0 ? p.startupBar : o.bar);
+            startupBar);
+        row("Start-up, processor time to window mapped", p, base, p.cpu, base.cpu, "ms", 1e3,
+            startupBar);
         char idle[64];
         std::snprintf(idle, sizeof idle, "Resident memory after %.0f s idle", o.idle);
         row(idle, p, base, p.rss, base.rss, "MB", 1e-6, o.bar);
