@@ -70,8 +70,9 @@ if [ -x "$build/viselitsa" ] && [ -x "$build/bench_startup" ] && [ -x "$build/be
     trap cleanup EXIT
     cp -r data/. "$work/" 2>/dev/null || true
     xvfb_start "$work" 1280x1024x24 "$details"
-    # One session bus for the run, for both programs: without one each would start its own
-    # (dbus-launch, 10 to 13 ms of waiting) for the accessibility bridge's lookup, time that
+    # One session bus for the run, for both programs: without one each forks dbus-launch for
+    # the accessibility bridge's lookup (which starts a bus and waits for it, 10 to 13 ms, or
+    # where dbus-x11 is missing fails after trying every folder of PATH, about 2 ms), time that
     # only thins the ratio. Ended by its pid.
     bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
     bus_pid=$(sed -n 2p <<<"$bus")
