@@ -7,8 +7,10 @@ int main(int argc, char **argv)
     return bench::runAndReport(argc, argv,
         {
             { "Word pick, 254-line file", "BM_PickWord/short" },
-            { "Word pick, 254 lines + 1 GB sparse tail, vs 254-line file", "BM_PickWord/tail",
-                "BM_PickWord/short", 1.1 },
+            { "Word pick, 254 lines + 64 KB more lines (a full first read), vs 254-line file",
+                "BM_PickWord/more_lines", "BM_PickWord/short" },
+            { "Word pick, 254 lines + 1 GB sparse tail, vs 254 lines + 64 KB more lines",
+                "BM_PickWord/tail", "BM_PickWord/more_lines", 1.1 },
             { "Word pick, 254-line file, vs std::getline loop", "BM_PickWord/short",
                 "BM_GetlineLoop", 1.5 },
             { "Word pick with the clock-seeded random source", "BM_PickWordClockRandom" },

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Report.h"
 
+#include "Interval.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,15 +28,6 @@ double secondsPer(benchmark::TimeUnit unit)
         return 1;
     }
     return 1;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
 // Whether a run reported an error. Google Benchmark 1.8 replaced the run's error_occurred with
@@ -74,17 +67,14 @@ public:
         }
     }
 
-    // The median of a benchmark's time or counter; false when it was not run.
-    bool value(const std::string &name, const std::string &what, double &out) const
+    // A benchmark's time or counter, one value a repetition; null when it was not run.
+    const std::vector<double> *samples(const std::string &name, const std::string &what) const
     {
         auto bench = m_samples.find(name);
         if (bench == m_samples.end())
-            return false;
+            return nullptr;
         auto series = bench->second.find(what);
-        if (series == bench->second.end())
-            return false;
-        out = median(series->second);
-        return true;
+        return series == bench->second.end() ? nullptr : &series->second;
     }
 
     std::size_t repetitions(const std::string &name) const
@@ -151,34 +141,34 @@ int runAndReport(int argc, char **argv, const std::vector<Row> &rows)
 
     for (const Row &row : rows) {
         const std::string series = row.counter.empty() ? "time" : row.counter;
-        double measured = 0;
-        if (!collector.value(row.measured, series, measured))
+        const std::vector<double> *measured = collector.samples(row.measured, series);
+        if (!measured)
             continue; // filtered out on the command line
+        const std::vector<double> *base = nullptr;
+        if (!row.baseline.empty() && !(base = collector.samples(row.baseline, series)))
+            continue; // a ratio without its baseline proves nothing
         auto show = [&](double v) {
             return row.counter.empty() ? formatTime(v) : formatValue(v, row.unit);
         };
+        // What the bar judges: the ratio of the medians, or the median itself, with its interval.
+        const Estimate judged = base ? ratioOfMedians(*measured, *base) : medianEstimate(*measured);
         std::ostringstream line;
-        line << "| " << row.what << " | " << show(measured) << " | ";
-        double judged = measured;
-        std::string judgedText = "";
-        double base = 0;
-        if (!row.baseline.empty() && !collector.value(row.baseline, series, base))
-            continue; // a ratio without its baseline proves nothing
-        if (!row.baseline.empty()) {
-            judged = measured / base;
+        line << "| " << row.what << " | " << show(median(*measured)) << " | ";
+        if (base) {
             char ratio[32];
-            std::snprintf(ratio, sizeof ratio, "%.2f×", judged);
-            line << show(base) << " | " << ratio << " | ";
+            std::snprintf(ratio, sizeof ratio, "%.2f×", judged.value);
+            line << show(median(*base)) << " | " << ratio << " | " << formatValue(judged.low, "x")
+                 << "–" << formatValue(judged.high, "x") << " | ";
         } else {
-            line << "— | — | ";
+            line << "— | — | " << show(judged.low) << "–" << show(judged.high) << " | ";
         }
         if (row.bar > 0) {
-            const bool ratioBar = !row.baseline.empty();
+            const bool ratioBar = base != nullptr;
             line << "≤ "
                  << (ratioBar                     ? formatValue(row.bar, "x")
                             : row.counter.empty() ? formatTime(row.bar)
                                                   : formatValue(row.bar, row.unit))
-                 << " | " << (judged <= row.bar ? "met" : "**missed**") << " |";
+                 << " | " << verdict(judged, row.bar) << " |";
         } else {
             line << "— | — |";
         }

@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts X programs in turn under the running X server (DISPLAY) and measures, for each, the
 // time from exec to its main window being mapped and its resident memory after it has idled.
-// Runs are interleaved (the order alternates each round) and the medians are compared with
-// the first program, the baseline. Prints Markdown table rows.
+// Runs are interleaved: each round starts every program once, in an order that alternates from
+// round to round (the baseline first, then last, ...), and each program is compared with the
+// first one, the baseline, round by round: the ratio is the median of the rounds' ratios, with
+// its 95 % interval from resampled rounds. Prints Markdown table rows.
 //
-//   bench_startup [--runs N] [--idle SECONDS] [--bar RATIO] [--startup-bar NAME=RATIO]...
-//                 [--dir FOLDER] NAME=PROGRAM...
+//   bench_startup [--runs N] [--idle SECONDS] [--memory-every K] [--bar RATIO]
+//                 [--startup-bar NAME=RATIO]... [--dir FOLDER] NAME=PROGRAM...
 //
-// --bar is every row's bar unless --startup-bar gives one program's start-up its own.
+// --bar is every row's bar unless --startup-bar gives one program's start-up its own. The
+// resident memory is read after the idle time in every K-th round only (default 10); in the
+// other rounds a program is ended as soon as its window is mapped, so that 100 rounds take
+// seconds rather than minutes. Those rounds also give the processor time the program used up to
+// then (user and system, all its threads, from wait4() after it was ended there): it does not
+// count the time spent waiting for a processor, so on a busy machine it tells much closer than
+// the wall clock what the program itself costs.
+#include "Interval.h"
 #include "Memory.h"
 
 #include <X11/Xatom.h>
@@ -21,6 +30,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -37,12 +47,14 @@ struct Program
     double startupBar = 0; // 0: the common bar
     std::vector<double> startup; // seconds
     std::vector<double> rss; // bytes
+    std::vector<double> cpu; // seconds of user and system time, in the rounds without idling
 };
 
 struct Options
 {
-    int runs = 15;
+    int runs = 100;
     double idle = 2;
+    int memoryEvery = 10;
     double bar = 1.15;
     std::string dir = ".";
     std::vector<Program> programs;
@@ -69,6 +81,8 @@ Options parse(int argc, char **argv)
             o.runs = std::stoi(value());
         else if (arg == "--idle")
             o.idle = std::stod(value());
+        else if (arg == "--memory-every")
+            o.memoryEvery = std::max(1, std::stoi(value()));
         else if (arg == "--bar")
             o.bar = std::stod(value());
         else if (arg == "--dir")
@@ -80,7 +94,7 @@ Options parse(int argc, char **argv)
                 fail("--startup-bar wants NAME=RATIO, not " + bar);
             o.startupBars.emplace_back(bar.substr(0, eq), std::stod(bar.substr(eq + 1)));
         } else if (auto eq = arg.find('='); eq != std::string::npos)
-            o.programs.push_back({ arg.substr(0, eq), arg.substr(eq + 1), 0, {}, {} });
+            o.programs.push_back({ arg.substr(0, eq), arg.substr(eq + 1), 0, {}, {}, {} });
         else
             fail("unknown argument " + arg);
     }
@@ -144,7 +158,7 @@ bool waitForMap(Display *display, pid_t pid, Clock::time_point &mappedAt)
     return false;
 }
 
-void runOnce(Display *display, const Options &o, Program &program)
+void runOnce(Display *display, const Options &o, Program &program, bool readMemory)
 {
     XSync(display, True); // drop the events of earlier runs
     const auto start = Clock::now();
@@ -165,27 +179,33 @@ void runOnce(Display *display, const Options &o, Program &program)
         fail(program.path + " mapped no window");
     }
     program.startup.push_back(std::chrono::duration<double>(mapped - start).count());
-    std::this_thread::sleep_for(std::chrono::duration<double>(o.idle));
-    program.rss.push_back(residentBytes(pid));
+    if (readMemory) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(o.idle));
+        program.rss.push_back(residentBytes(pid));
+    }
     ::kill(pid, SIGTERM);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    struct rusage usage = {};
+    ::wait4(pid, &status, 0, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    if (!readMemory)
+        program.cpu.push_back(seconds(usage.ru_utime) + seconds(usage.ru_stime));
 }
 
-double median(std::vector<double> v)
+void row(const char *what, const Program &p, const Program &base, const std::vector<double> &values,
+    const std::vector<double> &baseValues, const char *unit, double scale, double bar)
 {
-    std::sort(v.begin(), v.end());
-    const std::size_t mid = v.size() / 2;
-    return v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2;
-}
-
-void row(const char *what, const Program &p, const Program &base, double value, double baseValue,
-    const char *unit, double scale, double bar, std::size_t runs)
-{
-    const double ratio = value / baseValue;
-    std::printf("| %s, %s vs %s | %.1f %s | %.1f %s | %.2f× | ≤ %.2f× | %s | %zu |\n", what,
-        p.name.c_str(), base.name.c_str(), value * scale, unit, baseValue * scale, unit, ratio, bar,
-        ratio <= bar ? "met" : "**missed**", runs);
+    const bench::Estimate ratio = bench::pairedRatio(values, baseValues);
+    std::printf("| %s, %s vs %s | %.1f %s | %.1f %s | %.3f× | %.3f×–%.3f× | ≤ %.2f× | %s | %zu |\n",
+        what, p.name.c_str(), base.name.c_str(), bench::median(values) * scale, unit,
+        bench::median(baseValues) * scale, unit, ratio.value, ratio.low, ratio.high, bar,
+        bench::verdict(ratio, bar).c_str(), values.size());
+    const bench::Estimate t = bench::pairedLogRatioT(values, baseValues);
+    std::fprintf(stderr,
+        "%s, %s vs %s: median of paired ratios %.3f (95 %% bootstrap %.3f-%.3f); geometric mean "
+        "%.3f (95 %% t-interval of the mean log-ratio %.3f-%.3f); medians %.2f vs %.2f\n",
+        what, p.name.c_str(), base.name.c_str(), ratio.value, ratio.low, ratio.high, t.value, t.low,
+        t.high, bench::median(values) * scale, bench::median(baseValues) * scale);
 }
 
 } // namespace
@@ -202,15 +222,19 @@ int main(int argc, char **argv)
     // One round unmeasured, so that every program starts from warm file caches.
     for (Program &p : o.programs) {
         Program warm = p;
-        runOnce(display, o, warm);
+        runOnce(display, o, warm, false);
     }
     for (int round = 0; round < o.runs; ++round) {
         const std::size_t n = o.programs.size();
+        const bool readMemory = round % o.memoryEvery == 0;
         for (std::size_t i = 0; i < n; ++i) {
             Program &p = o.programs[round % 2 ? n - 1 - i : i];
-            runOnce(display, o, p);
-            std::fprintf(stderr, "round %d %s: %.1f ms, %.1f MB\n", round + 1, p.name.c_str(),
-                p.startup.back() * 1e3, p.rss.back() / 1e6);
+            runOnce(display, o, p, readMemory);
+            std::fprintf(
+                stderr, "round %d %s: %.2f ms", round + 1, p.name.c_str(), p.startup.back() * 1e3);
+            if (readMemory)
+                std::fprintf(stderr, ", %.1f MB", p.rss.back() / 1e6);
+            std::fputc('\n', stderr);
         }
     }
     XCloseDisplay(display);
@@ -218,11 +242,14 @@ int main(int argc, char **argv)
     const Program &base = o.programs.front();
     for (std::size_t i = 1; i < o.programs.size(); ++i) {
         const Program &p = o.programs[i];
-        row("Start-up, exec to window mapped", p, base, median(p.startup), median(base.startup),
-            "ms", 1e3, p.startupBar > 0 ? p.startupBar : o.bar, p.startup.size());
+        const double startupBar = p.startupBar > 0 ? p.startupBar : o.bar;
+        row("Start-up, exec to window mapped", p, base, p.startup, base.startup, "ms", 1e3,
+            startupBar);
+        row("Start-up, processor time to window mapped", p, base, p.cpu, base.cpu, "ms", 1e3,
+            startupBar);
         char idle[64];
         std::snprintf(idle, sizeof idle, "Resident memory after %.0f s idle", o.idle);
-        row(idle, p, base, median(p.rss), median(base.rss), "MB", 1e-6, o.bar, p.rss.size());
+        row(idle, p, base, p.rss, base.rss, "MB", 1e-6, o.bar);
     }
     return 0;
 }
