@@ -76,9 +76,11 @@ bool WindowPlace::eventFilter(QObject *watched, QEvent *event)
             m_place = now; // moved by someone else: the window stands there from now on
     }
     // The window manager's frame (its title bar) is known only once it has framed the shown
-    // window, and the window was placed without it: placed again, frame and all.
-    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_placedSize.isValid()
-        && frameOf(m_window) != m_placedFrame)
+    // window, and the window was placed without it: placed again, frame and all. Only then: a
+    // frame that merely changes (its margins rounded anew on a screen of another scale, while the
+    // window moves there) must not bring the window back to the place it is leaving.
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && m_placedSize.isValid() && m_placedFrame.isNull() && !frameOf(m_window).isNull())
         apply();
     return QObject::eventFilter(watched, event);
 }
