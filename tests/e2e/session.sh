@@ -268,15 +268,14 @@ launch failure-box "${wayland[@]}" XDG_DATA_HOME="$work/plain-file" \
     DBUS_SESSION_BUS_ADDRESS="$bus_address" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
 wayland_window_mapped || fail "a failed start showed no box on Wayland: $(grep -v '^\[' "$work/failure-box.err")"
 reason="Cannot create the game folder '$work/plain-file/viselitsa': Not a directory"
+# Its button is pressed through the same bus: where the compositor's keyboard focus goes on a
+# click differs between weston's versions, and the box's keys are the X11 test's business.
 text=$(DBUS_SESSION_BUS_ADDRESS=$bus_address timeout 30 /usr/bin/python3 \
-    "$(dirname "${BASH_SOURCE[0]}")/../packaging/box-text.py" "$game_pid") \
-    || fail "the box's text cannot be read"
+    "$(dirname "${BASH_SOURCE[0]}")/../packaging/box-text.py" --press "$game_pid") \
+    || fail "the box's text cannot be read, or its button cannot be pressed: $text"
 [ "$text" = "The game could not be started."$'\n\n'"$reason" ] || fail "the box says: $text"
-read -r x1 y1 x2 y2 _ < <(game_view)
-click_at $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
-press key Return
 rc=0
-timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the box did not close on Return"
+timeout 10 tail --pid="$game_pid" -f /dev/null || fail "the box did not close when its button was pressed"
 wait "$game_pid" || rc=$?
 [ "$rc" = 1 ] || fail "exit status $rc after the box, expected 1"
 grep -qxF "viselitsa: $reason" "$work/failure-box.err" || fail "no message on stderr"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FixedSize.h"
 
+#include "WindowTitle.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -91,6 +93,8 @@ bool FixedSize::eventFilter(QObject *watched, QEvent *event)
 void FixedSize::restore()
 {
     m_restorePending = false;
+    if (m_hold == Hold::Bounds)
+        leaveImposedStates(m_window);
     if (m_imposed) {
         // The window comes back to its own size when the compositor has made it normal.
         m_window->setWindowState(m_window->windowState() & ~kImposed);

@@ -25,6 +25,9 @@ struct Xcb
     decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
     decltype(&xcb_change_property) changeProperty = nullptr;
     decltype(&xcb_flush) flush = nullptr;
+    decltype(&xcb_send_event) sendEvent = nullptr;
+    decltype(&xcb_get_setup) getSetup = nullptr;
+    decltype(&xcb_setup_roots_iterator) rootsIterator = nullptr;
 
     // Empty (every call null) when the library is not loaded.
     static Xcb loaded()
@@ -40,9 +43,14 @@ struct Xcb
         calls.changeProperty
             = reinterpret_cast<decltype(changeProperty)>(::dlsym(library, "xcb_change_property"));
         calls.flush = reinterpret_cast<decltype(flush)>(::dlsym(library, "xcb_flush"));
+        calls.sendEvent = reinterpret_cast<decltype(sendEvent)>(::dlsym(library, "xcb_send_event"));
+        calls.getSetup = reinterpret_cast<decltype(getSetup)>(::dlsym(library, "xcb_get_setup"));
+        calls.rootsIterator = reinterpret_cast<decltype(rootsIterator)>(
+            ::dlsym(library, "xcb_setup_roots_iterator"));
         // The reference NOLOAD took; Qt's own keeps the library loaded.
         ::dlclose(library);
-        if (!calls.internAtom || !calls.internAtomReply || !calls.changeProperty || !calls.flush)
+        if (!calls.internAtom || !calls.internAtomReply || !calls.changeProperty || !calls.flush
+            || !calls.sendEvent || !calls.getSetup || !calls.rootsIterator)
             return {};
         return calls;
     }
@@ -63,13 +71,11 @@ xcb_atom_t atom(const Xcb &xcb, xcb_connection_t *connection, xcb_intern_atom_co
     return result;
 }
 
+xcb_connection_t *x11Connection();
+
 void clearNow(QWidget *window)
 {
-    // Other platforms (offscreen among them) may offer the interface without a connection.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     const Xcb xcb = Xcb::loaded();
     if (!connection || !xcb.flush)
         return;
@@ -84,6 +90,15 @@ void clearNow(QWidget *window)
     if (utf8 != XCB_ATOM_NONE && netName != XCB_ATOM_NONE)
         xcb.changeProperty(connection, XCB_PROP_MODE_REPLACE, id, netName, utf8, 8, 0, "");
     xcb.flush(connection);
+}
+
+xcb_connection_t *x11Connection()
+{
+    // Other platforms (offscreen among them) may offer the interface without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 // Clears the title each time the window gets a native window, which Qt names at creation.
@@ -117,6 +132,43 @@ void clearTitleBarText(QWidget *window)
     if (window->testAttribute(Qt::WA_WState_Created))
         clearNow(window);
     new TitleClearer(window);
+}
+
+void leaveImposedStates(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    const Xcb xcb = Xcb::loaded();
+    if (!connection || !xcb.flush || !window->internalWinId())
+        return;
+    const auto stateCookie = askAtom(xcb, connection, "_NET_WM_STATE");
+    const auto fullCookie = askAtom(xcb, connection, "_NET_WM_STATE_FULLSCREEN");
+    const auto vertCookie = askAtom(xcb, connection, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const auto horzCookie = askAtom(xcb, connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    const xcb_atom_t state = atom(xcb, connection, stateCookie);
+    const xcb_atom_t full = atom(xcb, connection, fullCookie);
+    const xcb_atom_t vert = atom(xcb, connection, vertCookie);
+    const xcb_atom_t horz = atom(xcb, connection, horzCookie);
+    const xcb_screen_t *screen = xcb.rootsIterator(xcb.getSetup(connection)).data;
+    if (state == XCB_ATOM_NONE || !screen)
+        return;
+    // Two states a message; 0 removes them, 1 says a normal program asks.
+    const auto ask = [&](xcb_atom_t first, xcb_atom_t second) {
+        xcb_client_message_event_t message = {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = static_cast<xcb_window_t>(window->winId());
+        message.type = state;
+        message.data.data32[0] = 0;
+        message.data.data32[1] = first;
+        message.data.data32[2] = second;
+        message.data.data32[3] = 1;
+        xcb.sendEvent(connection, 0, screen->root,
+            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char *>(&message));
+    };
+    ask(full, XCB_ATOM_NONE);
+    ask(vert, horz);
+    xcb.flush(connection);
 }
 
 } // namespace ui

@@ -11,4 +11,10 @@ namespace ui {
 // shown: the window is not created early for it. Elsewhere nothing is done.
 void clearTitleBarText(QWidget *window);
 
+// Asks the X11 window manager, as any client may (the EWMH's _NET_WM_STATE message), to take
+// the window out of full screen and out of maximised. Some make a window full screen on their
+// own and keep it so while the toolkit believes it normal, which leaves the toolkit nothing to
+// undo. Elsewhere nothing is done.
+void leaveImposedStates(QWidget *window);
+
 } // namespace ui
