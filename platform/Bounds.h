@@ -17,6 +17,10 @@ inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
 // Read this much at a time; a hole of a sparse file is passed over without being read.
 inline constexpr std::size_t kTextReadBuffer = 16 * 1024;
 // The pick reads no further than the line it drew: at most facts::kPickableLines lines.
+// The word checker holds a whole list and its fixed form in memory, so it checks lists up to this
+// size, far more than any word list holds (the game draws from its first lines only), and stays
+// within a few hundred megabytes; a larger file is refused, not read to its end.
+inline constexpr std::size_t kCheckedWordListBytes = std::size_t { 64 } * 1024 * 1024;
 
 // Score files (the score list).
 //

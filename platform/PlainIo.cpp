@@ -26,7 +26,7 @@ int readChunks(int fd, std::size_t chunkSize, const std::function<bool(std::stri
     }
 }
 
-int readWholeFile(const std::string &path, std::string &bytes)
+int readWholeFile(const std::string &path, std::string &bytes, std::size_t limit)
 {
     int opened;
     do {
@@ -35,10 +35,16 @@ int readWholeFile(const std::string &path, std::string &bytes)
     if (opened < 0)
         return errno;
     const OwnedFd fd(opened); // closed also when the string cannot grow
-    return readChunks(fd.get(), 64 * 1024, [&](std::string_view chunk) {
-        bytes.append(chunk);
-        return true;
+    std::size_t taken = 0;
+    bool tooLarge = false;
+    const int err = readChunks(fd.get(), 64 * 1024, [&](std::string_view chunk) {
+        taken += chunk.size();
+        tooLarge = taken > limit;
+        if (!tooLarge)
+            bytes.append(chunk);
+        return !tooLarge;
     });
+    return err != 0 ? err : tooLarge ? EFBIG : 0;
 }
 
 int writeAll(int fd, std::string_view bytes)

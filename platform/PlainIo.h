@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,11 @@ namespace platform {
 // repeated. Returns 0 at the end or when `take` stopped, else the errno of the failed read.
 int readChunks(int fd, std::size_t chunkSize, const std::function<bool(std::string_view)> &take);
 
-// The whole of the file at `path` into `bytes`. Returns 0, or the errno of the open or the read
-// that failed (`bytes` then holds what was read before).
-int readWholeFile(const std::string &path, std::string &bytes);
+// The whole of the file at `path` into `bytes`. Returns 0, EFBIG when the file holds more than
+// `limit` bytes (read no further than the chunk that shows it, which is not kept), or the errno
+// of the open or the read that failed (`bytes` then holds what was read before).
+int readWholeFile(const std::string &path, std::string &bytes,
+    std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 // Writes all of `bytes` to `fd`. Returns 0, or the errno of the write that failed (EIO for one
 // that made no progress and gave no reason).

@@ -5,6 +5,7 @@
 #include "Backup.h"
 #include "WordCheck.h"
 #include "WordFix.h"
+#include "platform/Bounds.h"
 #include "platform/OwnedFd.h"
 #include "platform/PlainIo.h"
 #include "platform/Translation.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr int kClean = 0;
 constexpr int kFindings = 1;
 constexpr int kTrouble = 2;
-
-// The largest file checked: far more than any word list holds (the game draws from its first 254
-// lines), and small enough that the check, which holds the file and its fixed form in memory,
-// stays within a few hundred megabytes. A larger file is refused, not read to its end.
-constexpr std::size_t kLargestFile = std::size_t { 64 } * 1024 * 1024;
 
 using platform::tr;
 
@@ -93,27 +89,6 @@ int writeOver(const std::string &name, std::string_view bytes)
     const int written = platform::writeAll(fd.get(), bytes);
     const int closed = fd.close();
     return written != 0 ? written : closed == EINTR ? 0 : closed;
-}
-
-// The file as far as the check takes it: 0, EFBIG when it is larger than kLargestFile, or the
-// errno of the open or the read.
-int readList(const std::string &name, std::string &bytes)
-{
-    int opened;
-    do {
-        opened = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (opened < 0 && errno == EINTR);
-    if (opened < 0)
-        return errno;
-    const platform::OwnedFd fd(opened);
-    bool tooLarge = false;
-    const int err = platform::readChunks(fd.get(), 64 * 1024, [&](std::string_view chunk) {
-        tooLarge = bytes.size() + chunk.size() > kLargestFile;
-        if (!tooLarge)
-            bytes.append(chunk);
-        return !tooLarge;
-    });
-    return err != 0 ? err : tooLarge ? EFBIG : 0;
 }
 
 void reportFailure(const std::string &name, const char *what)
@@ -209,12 +184,13 @@ Fixed fix(const std::string &name, std::string &bytes)
 int processFile(const std::string &name, bool fixIt)
 {
     std::string bytes;
-    if (const int err = readList(name, bytes); err == EFBIG) {
+    const std::size_t largest = platform::kCheckedWordListBytes;
+    if (const int err = platform::readWholeFile(name, bytes, largest); err == EFBIG) {
         errno = 0;
         reportFailure(name,
             platform::fill(tr("not checked: larger than %s MiB, far more than a word list "
                               "holds (the game draws from its first 254 lines only)"),
-                { std::to_string(kLargestFile / (1024 * 1024)) })
+                { std::to_string(largest / (1024 * 1024)) })
                 .c_str());
         return kTrouble;
     } else if (err != 0) {

@@ -71,6 +71,11 @@ TEST(ReadFileTest, HandsOverTheFileInChunksUntilTold)
                     "56789",
             15))
         << "appended, NUL bytes and all";
+    std::string bounded;
+    EXPECT_EQ(platform::readWholeFile("ten", bounded, 10), 0);
+    EXPECT_EQ(bounded.size(), 10u);
+    EXPECT_EQ(platform::readWholeFile("ten", bounded = {}, 9), EFBIG);
+    EXPECT_EQ(bounded, "") << "the chunk past the limit is not kept";
 }
 
 TEST(ReadFileTest, ReportsTheErrnoOfTheOpenOrTheRead)
