@@ -50,6 +50,17 @@ need_tools() {
     done
 }
 
+# wayland_plugin_in PLATFORMS: the path of Qt's Wayland plugin in Qt's platforms folder, by the
+# name its release gives it (libqwayland.so since 6.10, libqwayland-generic.so before); the
+# older name when neither is there, for the caller's message.
+wayland_plugin_in() {
+    if [ -e "$1/libqwayland.so" ]; then
+        echo "$1/libqwayland.so"
+    else
+        echo "$1/libqwayland-generic.so"
+    fi
+}
+
 # scratch_start: a fresh scratch folder in work, and the EXIT trap that ends the program whose
 # pid is in app (if any) and the server of xvfb_start, then removes the folder. A script that
 # wants to keep something from it (screenshots) defines keep_scratch, which runs first.

@@ -16,10 +16,10 @@
 #   openbox-panel    a 1024 x 768 screen at the factor 2 with 200 pixels kept at its bottom (a
 #                    panel's place): the window lies inside the available area, above it.
 # Skipped (status 77) where the desktop's compositor or window manager is not installed.
-# Usage: desktops.sh CASE LAUNCHER GAME QT_WAYLAND_PLUGIN
+# Usage: desktops.sh CASE LAUNCHER GAME QT_PLATFORM_PLUGINS_DIR
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
-case_name=$1 launcher=$2 game=$(realpath "$3") wayland_plugin=$4
+case_name=$1 launcher=$2 game=$(realpath "$3") wayland_plugin=$(wayland_plugin_in "$4")
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $case_name: $*"; exit 1; }
 need_tools Xvfb xdotool xprop xwininfo xev 2>&1 || exit 1

@@ -18,9 +18,7 @@
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 mode=$1 launcher=$2 game=$(realpath "$3") desktop=$4 platforms=$5
-# Qt's Wayland plugin by the name its release gives it (libqwayland.so since 6.10).
-wayland_plugin=$platforms/libqwayland.so
-[ -e "$wayland_plugin" ] || wayland_plugin=$platforms/libqwayland-generic.so
+wayland_plugin=$(wayland_plugin_in "$platforms")
 app_id=$(basename "$desktop" .desktop)
 need_tools Xvfb xdotool xprop 2>&1 || exit 1
 if [ "$mode" = wayland ]; then
