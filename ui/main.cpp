@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
+#include "WindowIcon.h"
 
+#include "ui/widgets/DesktopStyle.h"
 #include "ui/widgets/ToolkitStartUp.h"
 
 #include "platform/Error.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,9 @@ int main(int argc, char *argv[])
     // Docks and task switchers find the desktop entry by this name (under Wayland it is the
     // window's app id; under X11 the entry's StartupWMClass names the window's class).
     QGuiApplication::setDesktopFileName(QStringLiteral(VISELITSA_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/viselitsa.png")));
+    // Before any widget exists, so that none is made under another style.
+    QApplication::setStyle(new ui::DesktopStyle);
+    QApplication::setWindowIcon(ui::windowIcon());
 
     Form1 = new TForm1;
     Form1->show();
