@@ -10,6 +10,18 @@ namespace ui {
 
 namespace {
 
+// The size in logical pixels of the pixmap that an icon engine is asked for at `dpr` device
+// pixels per logical pixel: until Qt 6.8 the toolkit gave the size in device pixels.
+QSize logicalSize(const QSize &size, qreal dpr)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(dpr);
+    return size;
+#else
+    return size / dpr;
+#endif
+}
+
 // An icon whose images are taken from the style when first drawn, measured or asked for.
 class DeferredIconEngine : public QIconEngine
 {
@@ -30,11 +42,10 @@ public:
         return made().pixmap(size, mode, state);
     }
 
-    // The size in device pixels, at that many per logical pixel; asked of the made icon as the
-    // toolkit asks an icon.
-    QPixmap scaledPixmap(const QSize &pixels, QIcon::Mode mode, QIcon::State on, qreal per) override
+    QPixmap scaledPixmap(
+        const QSize &size, QIcon::Mode mode, QIcon::State state, qreal dpr) override
     {
-        return made().pixmap(pixels / per, per, mode, on);
+        return made().pixmap(logicalSize(size, dpr), dpr, mode, state);
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
