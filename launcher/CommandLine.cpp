@@ -55,11 +55,7 @@ std::string helpText()
 
 std::string versionText()
 {
-    return std::string("viselitsa " VISELITSA_VERSION "\n")
-        + tr("Licence GPL-3.0-or-later: GNU GPL version 3 or later\n"
-             "<https://gnu.org/licenses/gpl.html>.\n"
-             "This is free software: you are free to change and redistribute it.\n"
-             "There is NO WARRANTY, to the extent permitted by law.\n");
+    return std::string("viselitsa " VISELITSA_VERSION "\n") + platform::licenceNotice();
 }
 
 // An answer that did not reach its reader (a full disk, a closed pipe) is a failure.

@@ -71,6 +71,14 @@ const char *tr(const char *english)
     return ::dgettext(kDomain, english);
 }
 
+const char *licenceNotice()
+{
+    return tr("Licence GPL-3.0-or-later: GNU GPL version 3 or later\n"
+              "<https://gnu.org/licenses/gpl.html>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
 std::string systemReason(int err)
 {
     startPending();

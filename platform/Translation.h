@@ -23,6 +23,9 @@ void startTranslationOnDemand(const char *buildDir, const char *localeFromBinDir
 // The translation of `english`, or `english` itself.
 const char *tr(const char *english);
 
+// The licence lines that the programs' --version prints after their name and version, translated.
+const char *licenceNotice();
+
 // The system's description of the errno value `err`, in the player's language.
 std::string systemReason(int err);
 

@@ -54,14 +54,6 @@ const char *usage()
               "Exit status: 0 no findings, 1 findings, 2 a usage or file error.\n");
 }
 
-const char *versionText()
-{
-    return tr("Licence GPL-3.0-or-later: GNU GPL version 3 or later\n"
-              "<https://gnu.org/licenses/gpl.html>.\n"
-              "This is free software: you are free to change and redistribute it.\n"
-              "There is NO WARRANTY, to the extent permitted by law.\n");
-}
-
 // Everything printed on stdout has to reach its reader (a full disk, a closed pipe): a check
 // whose findings were lost is no check.
 int outputStatus(int status)
@@ -253,7 +245,7 @@ int main(int argc, char **argv)
             std::cout << usage();
             return outputStatus(kClean);
         } else if (!optionsDone && arg == "--version") {
-            std::cout << "viselitsa-words " VISELITSA_VERSION "\n" << versionText();
+            std::cout << "viselitsa-words " VISELITSA_VERSION "\n" << platform::licenceNotice();
             return outputStatus(kClean);
         } else if (!optionsDone && arg == "--fix") {
             fixIt = true;

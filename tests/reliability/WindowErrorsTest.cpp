@@ -56,6 +56,8 @@ private slots:
     void hugeWordFilesGiveAWordTheWindowCanHold();
 
 private:
+    // A single game of the word КОТ under way, К and О typed: the key Т wins it.
+    bool oneLetterBeforeTheWin();
     // Runs one event and returns the texts of the boxes it showed.
     template<typename Event> QStringList boxesOf(Event event);
     QString pathOf(const char *name) const
@@ -72,6 +74,16 @@ template<typename Event> QStringList WindowErrorsTest::boxesOf(Event event)
     event();
     QTest::qWait(30); // a box opened late would still be caught
     return m_boxes->texts().mid(before);
+}
+
+bool WindowErrorsTest::oneLetterBeforeTheWin()
+{
+    m_fx.writeWords("КОТ");
+    if (!m_fx.focusLetterBox())
+        return false;
+    form()->N2->trigger();
+    typeText(form()->E, "ко");
+    return true;
 }
 
 // Every box of a test is caught, however many one event opens.
@@ -152,10 +164,7 @@ void WindowErrorsTest::aDeletedGameFolderIsNamedByItsFullPath()
 // line again, each with its box, until the file is back; then the line is written once.
 void WindowErrorsTest::aWonLineIsWrittenByTheNextKeyOnceItCan()
 {
-    m_fx.writeWords("КОТ");
-    QVERIFY(m_fx.focusLetterBox());
-    form()->N2->trigger();
-    typeText(form()->E, "ко");
+    QVERIFY(oneLetterBeforeTheWin());
     QCOMPARE(boxesOf([&] { typeKey(form()->E, u'т'); }), QStringList { "File not found." });
     QCOMPARE(form()->L->text(), QString("КОТ"));
     QCOMPARE(boxesOf([&] { typeKey(form()->E, u'а'); }), QStringList { "File not found." });
@@ -226,10 +235,7 @@ private:
 void WindowErrorsTest::aLockedScoreFileIsWaitedForBusyAndNamed()
 {
     m_fx.writeScores();
-    m_fx.writeWords("КОТ");
-    QVERIFY(m_fx.focusLetterBox());
-    form()->N2->trigger();
-    typeText(form()->E, "ко");
+    QVERIFY(oneLetterBeforeTheWin());
     LockHolder holder(dir().path() / "1.resurs");
     QVERIFY(holder.holds());
     {
@@ -279,11 +285,8 @@ void WindowErrorsTest::closingTriesTheKeptLineAndTellsWhatWasNotSaved()
     QFETCH(QStringList, boxes);
     QFETCH(QByteArray, added);
     m_fx.writeScores();
-    m_fx.writeWords("КОТ");
     form()->LE->setText("Третий");
-    QVERIFY(m_fx.focusLetterBox());
-    form()->N2->trigger();
-    typeText(form()->E, "ко");
+    QVERIFY(oneLetterBeforeTheWin());
     LockHolder holder(dir().path() / "1.resurs");
     QVERIFY(holder.holds());
     QCOMPARE(boxesOf([&] { typeKey(form()->E, u'т'); }), QStringList { kInUse });
@@ -308,10 +311,7 @@ void WindowErrorsTest::closingTriesTheKeptLineAndTellsWhatWasNotSaved()
 void WindowErrorsTest::aCloseDuringTheWaitComesAfterIt()
 {
     m_fx.writeScores();
-    m_fx.writeWords("КОТ");
-    QVERIFY(m_fx.focusLetterBox());
-    form()->N2->trigger();
-    typeText(form()->E, "ко");
+    QVERIFY(oneLetterBeforeTheWin());
     LockHolder holder(dir().path() / "1.resurs");
     QVERIFY(holder.holds());
     QCOMPARE(boxesOf([&] {

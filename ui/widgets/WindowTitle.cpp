@@ -29,8 +29,16 @@ struct Xcb
     decltype(&xcb_get_setup) getSetup = nullptr;
     decltype(&xcb_setup_roots_iterator) rootsIterator = nullptr;
 
-    // Empty (every call null) when the library is not loaded.
-    static Xcb loaded()
+    // Empty (every call null) when the library is not loaded. Looked up once: by the first
+    // native window the toolkit has long loaded its platform, and with it the library or not.
+    static const Xcb &loaded()
+    {
+        static const Xcb calls = lookUp();
+        return calls;
+    }
+
+private:
+    static Xcb lookUp()
     {
         Xcb calls;
         void *library = ::dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
@@ -76,7 +84,7 @@ xcb_connection_t *x11Connection();
 void clearNow(QWidget *window)
 {
     xcb_connection_t *connection = x11Connection();
-    const Xcb xcb = Xcb::loaded();
+    const Xcb &xcb = Xcb::loaded();
     if (!connection || !xcb.flush)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -137,7 +145,7 @@ void clearTitleBarText(QWidget *window)
 void leaveImposedStates(QWidget *window)
 {
     xcb_connection_t *connection = x11Connection();
-    const Xcb xcb = Xcb::loaded();
+    const Xcb &xcb = Xcb::loaded();
     if (!connection || !xcb.flush || !window->internalWinId())
         return;
     const auto stateCookie = askAtom(xcb, connection, "_NET_WM_STATE");
